@@ -1,0 +1,20 @@
+#pragma once
+// Where Qt calls into a handler: a failed file step ends the handler and shows
+// the application error box; no exception crosses Qt's own frames.
+
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+// The application error box for a failure's message (full stop added by the
+// rule of the error box, the application's title as caption).
+void ShowApplicationError(QWidget* parent, const char* message);
+
+template <class Handler> void RunGuarded(QWidget* parent, Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& failure) {
+        ShowApplicationError(parent, failure.what());
+    }
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The program's one window. It owns every control of every page, the two file
+// dialogs, every event handler and the quiz's fields. Each page's layout and
+// handlers are defined in that page's folder (editor/, quiz/, chart/, app/).
+
+#include <QWidget>
+
+#include <string>
+
+class QCloseEvent;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class TChart;
+class TRadioGroup;
+class TSpinEdit;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // --- window (app/) ---
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* EnterPage = nullptr;
+    QWidget* QuizPage = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* SaveDialog1 = nullptr;
+
+    void FormCreate(QObject* Sender);
+    void FormClose(QObject* Sender);
+
+    // --- Enter page (editor/) ---
+    QLabel* Label1 = nullptr;
+    QLineEdit* WordEdit = nullptr;
+    QLabel* Label2 = nullptr;
+    QPlainTextEdit* DefinitionMemo = nullptr;
+    QPushButton* AddWordBtn = nullptr;
+    QPushButton* DeleteWordBtn = nullptr;
+    QLabel* CountLbl = nullptr;
+    QPushButton* clearlistbtn = nullptr;
+    QPushButton* SaveBtn = nullptr;
+    QPushButton* LoadListBtn = nullptr;
+    QListWidget* StringList = nullptr;
+
+    void AddWordBtnClick(QObject* Sender);
+    void DeleteWordBtnClick(QObject* Sender);
+    void StringListClick(QObject* Sender);
+    void SaveBtnClick(QObject* Sender);
+    void LoadListBtnClick(QObject* Sender);
+    void clearlistbtnClick(QObject* Sender);
+
+    // --- Quiz page (quiz/) ---
+    QPushButton* LoadQuizBtn = nullptr;
+    QLabel* Label3 = nullptr;
+    TSpinEdit* SpinEdit1 = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr;
+    QPushButton* StartBtn = nullptr;
+    QGroupBox* Group1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* QuestionCounter = nullptr;
+    QLabel* WordLbl = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* CompareBtn = nullptr;
+    QPushButton* CorrectBtn = nullptr;
+    QPushButton* wrongbtn = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+
+    // Quiz fields.
+    int QuestionsLeft = 0;
+    int WordCount = 0;
+    int QuizType = 0; // 0: quiz definitions, 1: quiz words
+    std::string CurrentWord;
+    std::string CurrentDefinition;
+    int CorrectCount = 0;
+    int WrongCount = 0;
+
+    void LoadQuizBtnClick(QObject* Sender);
+    void RadioGroup1Click(QObject* Sender);
+    void StartBtnClick(QObject* Sender);
+    void CompareBtnClick(QObject* Sender);
+    void CorrectBtnClick(QObject* Sender);
+    void wrongbtnClick(QObject* Sender);
+    int PickQuestion();
+    void PresentQuestion();
+    void AdvanceQuiz();
+    void FinishQuiz();
+
+    // --- Graph page (chart/) ---
+    TChart* Chart1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Each builds one page's controls and connects their events.
+    void BuildEnterPage();
+    void BuildQuizPage();
+    void BuildInformationPage();
+    void BuildGraphPage();
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,13 @@
+#include "app/Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    TForm1 window;
+    Form1 = &window;
+    window.show();
+    const int result = application.exec();
+    Form1 = nullptr;
+    return result;
+}
