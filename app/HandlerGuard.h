@@ -18,3 +18,9 @@ template <class Handler> void RunGuarded(QWidget* parent, Handler&& handler) {
         ShowApplicationError(parent, failure.what());
     }
 }
+
+// A slot for connect(): runs (form->*handler)(sender) under the guard.
+template <class Form>
+auto GuardedHandler(Form* form, void (Form::*handler)(QObject*), QObject* sender) {
+    return [form, handler, sender] { RunGuarded(form, [&] { (form->*handler)(sender); }); };
+}

@@ -26,3 +26,15 @@ void ShowApplicationError(QWidget* parent, const char* message) {
     Dialogs().ShowError(parent, "lexicram", QString::fromLocal8Bit(message));
 }
 void TForm1::BuildInformationPage() {}
+#include "app/Fonts.h"
+#include "app/Pictures.h"
+QIcon MainIcon() { return {}; }
+QPixmap ClearListPicture() { return {}; }
+QPixmap SaveListPicture() { return {}; }
+QPixmap LoadListPicture() { return {}; }
+QPixmap StartTestPicture() { return {}; }
+QFont WindowFont(int pixelHeight) {
+    QFont font("Liberation Sans");
+    font.setPixelSize(pixelHeight);
+    return font;
+}
