@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+class QObject;
 class QWidget;
 
 // The application error box for a failure's message (full stop added by the
