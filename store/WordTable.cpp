@@ -7,8 +7,12 @@ TWordTable QuizTable;
 
 namespace {
 
-TWordEntry& SlotOf(TWordTable& table, int slot) { return table.Slots[slot - 1]; }
-const TWordEntry& SlotOf(const TWordTable& table, int slot) { return table.Slots[slot - 1]; }
+TWordEntry& SlotOf(TWordTable& table, int slot) {
+    return table.Slots[slot - 1];
+}
+const TWordEntry& SlotOf(const TWordTable& table, int slot) {
+    return table.Slots[slot - 1];
+}
 
 template <int Capacity> void Assign(TShortString<Capacity>& field, std::string_view text) {
     const auto length = std::min<std::size_t>(text.size(), Capacity);
@@ -43,7 +47,9 @@ std::pair<std::string, std::string> GetEntry(const TWordTable& table, int slot) 
     return {std::string(entry.Word.View()), std::string(entry.Definition.View())};
 }
 
-bool IsSlotEmpty(const TWordTable& table, int slot) { return SlotOf(table, slot).Word.Length == 0; }
+bool IsSlotEmpty(const TWordTable& table, int slot) {
+    return SlotOf(table, slot).Word.Length == 0;
+}
 
 void EmptySlot(TWordTable& table, int slot) {
     auto& entry = SlotOf(table, slot);
