@@ -1,0 +1,178 @@
+#include "StoreTest.h"
+#include "TestFiles.h"
+
+#include "store/WordListFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray EmptyLines(int count) {
+    return QByteArray("\r\n").repeated(count);
+}
+
+QByteArray CatFileBytes() {
+    return "cat\r\nfeline\r\n" + EmptyLines(598);
+}
+
+mode_t PermissionBits(const QString& path) {
+    struct stat status {};
+    stat(NativeName(path).c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+QByteArrayList LongestEntries() {
+    QByteArrayList pairs;
+    for (int slot = 1; slot <= MaxEntries; ++slot)
+        pairs << QByteArray::number(slot).rightJustified(30, 'w')
+              << QByteArray::number(slot).rightJustified(200, 'd');
+    return pairs;
+}
+
+TWordTable TableOf(const QByteArrayList& pairs) {
+    TWordTable table;
+    FillTable(table, pairs);
+    return table;
+}
+
+} // namespace
+
+void TStoreTest::savedBytes_data() {
+    QTest::addColumn<QByteArrayList>("entries");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("size");
+
+    QByteArray largest;
+    for (const QByteArray& text : LongestEntries())
+        largest += text + "\r\n";
+
+    using L = QByteArrayList;
+    QTest::addRow("all slots empty") << L{} << EmptyLines(600) << 1200;
+    QTest::addRow("cat and feline") << L{"cat", "feline"} << CatFileBytes() << 1209;
+    QTest::addRow("largest file") << LongestEntries() << largest << 70200;
+    QTest::addRow("line breaks in a definition become LF")
+        << L{"cat", "one\r\ntwo\rthree\nfour\r"}
+        << "cat\r\none\ntwo\nthree\nfour\n\r\n" + EmptyLines(598) << 1222;
+    QTest::addRow("empty slot is two empty lines whatever its definition")
+        << L{"", "orphan", "dog", "canine"} << "\r\n\r\ndog\r\ncanine\r\n" + EmptyLines(596)
+        << 1209;
+    QTest::addRow("bytes written as stored")
+        << L{Bytes("\xC4hre\0 "), Bytes(" \t\x1A\xFF\n")}
+        << Bytes("\xC4hre\0 \r\n \t\x1A\xFF\n\r\n") + EmptyLines(598) << 1211;
+}
+
+void TStoreTest::savedBytes() {
+    QFETCH(QByteArrayList, entries);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, size);
+
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("list.lst");
+    SaveWordList(TableOf(entries), NativeName(fileName));
+
+    const QByteArray written = ReadFileBytes(fileName);
+    QCOMPARE(written.size(), size);
+    QCOMPARE(written, bytes);
+    QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
+}
+
+void TStoreTest::saveThenLoad_data() {
+    QTest::addColumn<QByteArrayList>("saved");
+    QTest::addColumn<QByteArrayList>("loaded");
+
+    using L = QByteArrayList;
+    const L plain{"cat", "feline", " dog ", "a \xE9tre", "Ahre", "", "x", "y"};
+    QTest::addRow("entries in slots 1 to n") << plain << plain;
+    QTest::addRow("largest file") << LongestEntries() << LongestEntries();
+    // An empty slot is two empty lines, and each empty line is one step of
+    // the reader: a gap comes back twice as wide.
+    QTest::addRow("a gap comes back as two") << L{"cat", "feline", "", "", "dog", "canine"}
+                                             << L{"cat", "feline", "", "", "", "", "dog", "canine"};
+    QTest::addRow("definition with line breaks stays one entry")
+        << L{"cat", "one\r\ntwo\rthree", "dog", "canine"}
+        << L{"cat", "one\ntwo\nthree", "dog", "canine"};
+    QTest::addRow("definition of an empty slot is never read as a word")
+        << L{"", "orphan", "dog", "canine"} << L{"", "", "", "", "dog", "canine"};
+}
+
+void TStoreTest::saveThenLoad() {
+    QFETCH(QByteArrayList, saved);
+    QFETCH(QByteArrayList, loaded);
+
+    QTemporaryDir folder;
+    const std::string fileName = NativeName(folder.filePath("list.lst"));
+    SaveWordList(TableOf(saved), fileName);
+
+    TWordTable table = FullTable();
+    QByteArrayList reported;
+    LoadWordList(table, fileName,
+                 [&](const std::string& word) { reported << QByteArray::fromStdString(word); });
+
+    QCOMPARE(TablePairs(table), loaded);
+    QByteArrayList words;
+    for (qsizetype i = 0; i < loaded.size(); i += 2)
+        if (!loaded[i].isEmpty())
+            words << loaded[i];
+    QCOMPARE(reported, words);
+}
+
+void TStoreTest::saveReplacesFileKeepingMode() {
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("list.lst");
+    WriteFileBytes(fileName, QByteArray(5000, 'o'));
+    QVERIFY(chmod(NativeName(fileName).c_str(), 0640) == 0);
+
+    SaveWordList(TableOf({"cat", "feline"}), NativeName(fileName));
+
+    QCOMPARE(ReadFileBytes(fileName), CatFileBytes());
+    QCOMPARE(PermissionBits(fileName), mode_t{0640});
+    QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
+}
+
+void TStoreTest::newFileGetsUmaskMode() {
+    QTemporaryDir folder;
+    const mode_t previous = umask(027);
+    SaveWordList(TableOf({"cat", "feline"}), NativeName(folder.filePath("list.lst")));
+    umask(previous);
+    QCOMPARE(PermissionBits(folder.filePath("list.lst")), mode_t{0640});
+}
+
+void TStoreTest::saveThroughLinkKeepsLink() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("lists"));
+    WriteFileBytes(folder.filePath("lists/real.lst"), "old");
+    QVERIFY(symlink("lists/real.lst", NativeName(folder.filePath("link.lst")).c_str()) == 0);
+
+    SaveWordList(TableOf({"cat", "feline"}), NativeName(folder.filePath("link.lst")));
+
+    QVERIFY(QFileInfo(folder.filePath("link.lst")).isSymLink());
+    QCOMPARE(ReadFileBytes(folder.filePath("lists/real.lst")), CatFileBytes());
+    QCOMPARE(FolderEntries(folder.path()), (QStringList{"link.lst", "lists"}));
+    QCOMPARE(FolderEntries(folder.filePath("lists")), QStringList{"real.lst"});
+}
+
+void TStoreTest::failedSaveKeepsOldFile() {
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("list.lst");
+    WriteFileBytes(fileName, CatFileBytes());
+
+    // The child's disk is "full" after 4 KiB: the largest list cannot be
+    // written, and the write fails with EFBIG instead of a signal.
+    const int status = RunInChild([&] {
+        const rlimit fileSize{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        std::signal(SIGXFSZ, SIG_IGN);
+        return ErrorCodeOf([&] { SaveWordList(TableOf(LongestEntries()), NativeName(fileName)); });
+    });
+
+    QCOMPARE(status, EFBIG);
+    QCOMPARE(ReadFileBytes(fileName), CatFileBytes());
+    QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
+}

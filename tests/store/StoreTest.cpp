@@ -1,0 +1,5 @@
+#include "StoreTest.h"
+
+#include <QTest>
+
+QTEST_APPLESS_MAIN(TStoreTest)
