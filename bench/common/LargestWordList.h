@@ -1,0 +1,16 @@
+#pragma once
+// The largest word list the program writes: 300 entries, every word 30 and
+// every definition 200 characters, 70,200 bytes on disk.
+
+#include "store/WordTable.h"
+
+#include <string>
+
+constexpr std::size_t LargestWordListSize = 70'200;
+
+// Fills every slot with a distinct 30-character word and 200-character
+// definition.
+void FillLargestTable(TWordTable& table);
+
+// The whole content of a file.
+std::string ReadWholeFile(const std::string& fileName);

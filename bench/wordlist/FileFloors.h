@@ -1,0 +1,13 @@
+#pragma once
+// What reading and writing a word list file cannot go below on this machine.
+
+#include <string>
+#include <string_view>
+
+// One read() of the whole file into a buffer, then a scan for the line ends.
+// Returns the number of CRs found, so the scan cannot be optimised away.
+std::size_t ReadAndFindLineEnds(const std::string& fileName);
+
+// Writes the bytes durably in place of the file: a temporary file beside it,
+// one write(), fsync(), close, rename over the target.
+void WriteDurably(const std::string& fileName, std::string_view bytes);
