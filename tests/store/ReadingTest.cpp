@@ -81,19 +81,15 @@ void TStoreTest::readingRules_data() {
         << L{"cat", QByteArray(200, 'd'), "dog", "canine"};
     QTest::addRow("spaces are kept")
         << Bytes("  cat \r\n feline  \r\n \r\n\r\n") << L{"  cat ", " feline  ", " ", ""};
-    QTest::addRow("byte-order mark starts the first word") << Bytes("\xEF\xBB\xBF"
-                                                                    "cat\r\nfeline")
-                                                           << L{"\xEF\xBB\xBF"
-                                                                "cat",
-                                                                "feline"};
+    QTest::addRow("byte-order mark starts the first word")
+        << Bytes("\357\273\277cat\r\nfeline") << L{"\357\273\277cat", "feline"};
     QTest::addRow("other bytes are ordinary")
         << Bytes("\0\t\xE9\x7F\r\n\xFF\0") << L{Bytes("\0\t\xE9\x7F"), Bytes("\xFF\0")};
     QTest::addRow("CR LF split by the read buffer")
         << buffer.left(buffer.size() - 1) + "\r\ndef\r\n"
         << L{buffer.left(30), "def"};
     QTest::addRow("Ctrl-Z right after a buffer's last CR")
-        << buffer.left(buffer.size() - 1) + "\r\x1A"
-                                            "def\r\n"
+        << buffer.left(buffer.size() - 1) + "\r\032def\r\n"
         << L{buffer.left(30), ""};
     QTest::addRow("definition longer than the read buffer")
         << "cat\r\n" + buffer.repeated(3) + "\r\ndog\r\ncanine"
