@@ -1,0 +1,21 @@
+#include "editor/DefinitionText.h"
+
+#include "app/AnsiText.h"
+
+#include <QPlainTextEdit>
+
+std::string DefinitionOf(const QPlainTextEdit& memo) {
+    // The raw text keeps every character as typed (the plain text would turn a
+    // non-breaking space into a blank); lines are separated by paragraph or
+    // line separators there.
+    QString text = memo.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    return QStringToAnsi(text);
+}
+
+void ShowDefinition(QPlainTextEdit& memo, std::string_view definition) {
+    QString text = AnsiToQString(definition);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    memo.setPlainText(text);
+}

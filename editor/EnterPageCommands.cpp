@@ -1,0 +1,102 @@
+// The Enter page's six commands. The list box and EditTable stay in step:
+// entry k of the list box stands for slot k+1.
+
+#include "app/AnsiText.h"
+#include "app/Cues.h"
+#include "app/Dialogs.h"
+#include "app/Unit1.h"
+#include "editor/DefinitionText.h"
+#include "editor/ListBox.h"
+#include "store/WordListFile.h"
+#include "store/WordTable.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+void ShowCount(QLabel* label, int count) {
+    label->setText(QStringLiteral("Questions: %1").arg(count));
+    label->adjustSize();
+}
+
+std::string FileNameForStore(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
+
+} // namespace
+
+void TForm1::AddWordBtnClick(QObject*) {
+    if (StringList->count() >= MaxEntries)
+        return;
+    const QString word = WordEdit->text();
+    // An entry without a word could not be written to a list file without
+    // shifting every entry after it.
+    if (word.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    StringList->addItem(word);
+    const int count = StringList->count();
+    StoreEntry(EditTable, count, QStringToAnsi(word), DefinitionOf(*DefinitionMemo));
+    StringList->setCurrentRow(count - 1);
+    PlayCue("Summon.wav", SND_ASYNC);
+    ShowCount(CountLbl, count);
+}
+
+void TForm1::DeleteWordBtnClick(QObject*) {
+    const int row = SelectedRow(*StringList);
+    if (row < 0)
+        return;
+    PlayCue("Storm.wav", SND_ASYNC);
+    const int count = StringList->count();
+    delete StringList->takeItem(row);
+    StringList->setCurrentRow(-1);
+    RemoveEntry(EditTable, row + 1, count);
+    ShowCount(CountLbl, count - 1);
+}
+
+void TForm1::StringListClick(QObject*) {
+    const int row = SelectedRow(*StringList);
+    if (row < 0)
+        return;
+    const auto [word, definition] = GetEntry(EditTable, row + 1);
+    WordEdit->setText(AnsiToQString(word));
+    ShowDefinition(*DefinitionMemo, definition);
+    PlayCue("GD_EARTH.wav", SND_ASYNC);
+}
+
+void TForm1::SaveBtnClick(QObject*) {
+    if (!Dialogs().Confirm(this, "Do you want to save this list?"))
+        return;
+    const auto fileName = ExecuteFileDialog(SaveDialog1);
+    if (!fileName)
+        return;
+    SaveWordList(EditTable, FileNameForStore(*fileName));
+}
+
+void TForm1::LoadListBtnClick(QObject* Sender) {
+    if (Dialogs().Confirm(this, "Do you want to save the current list?"))
+        SaveBtnClick(Sender);
+    const auto fileName = ExecuteFileDialog(OpenDialog1);
+    if (!fileName)
+        return;
+    StringList->clear();
+    ClearTable(EditTable);
+    LoadWordList(EditTable, FileNameForStore(*fileName),
+                 [this](const std::string& word) { StringList->addItem(AnsiToQString(word)); });
+    // Blank word lines leave gaps in the table but add nothing to the list box;
+    // closing them keeps entry k standing for slot k+1.
+    CompactTable(EditTable);
+    PlayCue("Magic_Harp.wav", SND_ASYNC);
+}
+
+void TForm1::clearlistbtnClick(QObject*) {
+    if (!Dialogs().Confirm(this, "Are you sure? Current list will not be saved!"))
+        return;
+    ClearTable(EditTable);
+    StringList->clear();
+}

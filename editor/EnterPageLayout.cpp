@@ -1,0 +1,102 @@
+// The Enter page's controls: positions, texts, tab order and events.
+
+#include "app/HandlerGuard.h"
+#include "app/Pictures.h"
+#include "app/Unit1.h"
+#include "editor/ListBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace {
+
+QLabel* MakeLabel(QWidget* page, const char* name, const QString& caption, QRect bounds) {
+    auto* label = new QLabel(caption, page);
+    label->setObjectName(name);
+    label->setGeometry(bounds);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* page, const char* name, const QString& caption, QRect bounds) {
+    auto* button = new QPushButton(caption, page);
+    button->setObjectName(name);
+    button->setGeometry(bounds);
+    // No button of the page reacts to Enter unless it has the focus.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+void SetPicture(QPushButton* button, const QPixmap& picture) {
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+}
+
+} // namespace
+
+void TForm1::BuildEnterPage() {
+    QWidget* page = EnterPage;
+
+    Label1 = MakeLabel(page, "Label1", "Enter Word Here:", {8, 0, 83, 13});
+
+    WordEdit = new QLineEdit("WordEdit", page);
+    WordEdit->setObjectName("WordEdit");
+    WordEdit->setGeometry(0, 24, 201, 21);
+    WordEdit->setMaxLength(std::numeric_limits<int>::max());
+
+    Label2 = MakeLabel(page, "Label2", "Enter Definition Here:", {8, 56, 101, 13});
+
+    DefinitionMemo = new QPlainTextEdit("DefinitionMemo", page);
+    DefinitionMemo->setObjectName("DefinitionMemo");
+    DefinitionMemo->setGeometry(0, 72, 201, 89);
+    DefinitionMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    DefinitionMemo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    DefinitionMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DefinitionMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Enter starts a new line; Tab moves on to the next control.
+    DefinitionMemo->setTabChangesFocus(true);
+
+    AddWordBtn = MakeButton(page, "AddWordBtn", "Add Word To List", {0, 168, 161, 25});
+    DeleteWordBtn = MakeButton(page, "DeleteWordBtn", "Delete Word From List", {0, 192, 161, 25});
+
+    // The count label sizes itself to its text whenever the text changes.
+    CountLbl = MakeLabel(page, "CountLbl", "Questions: 0 ", {24, 240, 62, 13});
+    CountLbl->adjustSize();
+
+    clearlistbtn = MakeButton(page, "clearlistbtn", "Clear List", {8, 296, 105, 25});
+    SetPicture(clearlistbtn, ClearListPicture());
+    SaveBtn = MakeButton(page, "SaveBtn", "Save List", {8, 320, 105, 25});
+    SetPicture(SaveBtn, SaveListPicture());
+    LoadListBtn = MakeButton(page, "LoadListBtn", "Load List", {8, 344, 105, 25});
+    SetPicture(LoadListBtn, LoadListPicture());
+
+    auto* listBox = new TListBox(page);
+    StringList = listBox;
+    StringList->setObjectName("StringList");
+    StringList->setGeometry(208, 0, 209, 369);
+    StringList->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringList->setSortingEnabled(false);
+
+    // Delete Word comes before Add Word, and Clear List after Load List.
+    QWidget* const tabOrder[] = {StringList, WordEdit, DefinitionMemo, DeleteWordBtn,
+                                 AddWordBtn, SaveBtn,  LoadListBtn,    clearlistbtn};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(AddWordBtn, &QPushButton::clicked, this,
+            GuardedHandler(this, &TForm1::AddWordBtnClick, AddWordBtn));
+    connect(DeleteWordBtn, &QPushButton::clicked, this,
+            GuardedHandler(this, &TForm1::DeleteWordBtnClick, DeleteWordBtn));
+    connect(listBox, &TListBox::Click, this,
+            GuardedHandler(this, &TForm1::StringListClick, StringList));
+    connect(SaveBtn, &QPushButton::clicked, this,
+            GuardedHandler(this, &TForm1::SaveBtnClick, SaveBtn));
+    connect(LoadListBtn, &QPushButton::clicked, this,
+            GuardedHandler(this, &TForm1::LoadListBtnClick, LoadListBtn));
+    connect(clearlistbtn, &QPushButton::clicked, this,
+            GuardedHandler(this, &TForm1::clearlistbtnClick, clearlistbtn));
+}

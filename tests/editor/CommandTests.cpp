@@ -1,0 +1,213 @@
+// Add Word, Delete Word and Clear List: the list box, EditTable, the count
+// label and the cues.
+
+#include "tests/editor/EditorTestSuites.h"
+#include "tests/editor/EnterPageFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TCommandTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addWordAppendsStoresSelectsAndCounts();
+    void addWordTwiceAddsTheSameEntryTwice();
+    void addWordStopsAtThreeHundredEntries();
+    void addWordShowsLongWordWholeButStoresThirty();
+    void addWordWithEmptyWordAddsNothing();
+    void addWordKeepsMultiLineDefinition();
+    void deleteWord_data();
+    void deleteWord();
+    void deleteWordTwiceRemovesOneEntry();
+    void deleteWordWithoutSelectionDoesNothing();
+    void clearList_data();
+    void clearList();
+};
+
+void TCommandTests::addWordAppendsStoresSelectsAndCounts() {
+    TEnterPageFixture page;
+    page.AddWord("cat", "feline");
+
+    QCOMPARE(page.ListTexts(), QStringList{"cat"});
+    QCOMPARE(page.Word(1), "cat");
+    QCOMPARE(page.Definition(1), "feline");
+    QVERIFY(IsSlotEmpty(EditTable, 2));
+    QCOMPARE(page.SelectedEntry(), 0);
+    QCOMPARE(page.Player.Cues, (std::vector<TRecordedCue>{{"Summon.wav", SND_ASYNC}}));
+    QCOMPARE(page.Form.CountLbl->text(), "Questions: 1");
+    // The boxes keep their text, and a code selection runs no select command.
+    QCOMPARE(page.Form.WordEdit->text(), "cat");
+    QCOMPARE(page.Form.DefinitionMemo->toPlainText(), "feline");
+}
+
+void TCommandTests::addWordTwiceAddsTheSameEntryTwice() {
+    TEnterPageFixture page;
+    page.AddWord("cat", "feline");
+    page.Form.AddWordBtn->click();
+
+    QCOMPARE(page.ListTexts(), QStringList({"cat", "cat"}));
+    QCOMPARE(page.Word(2), "cat");
+    QCOMPARE(page.Definition(2), "feline");
+    QCOMPARE(page.SelectedEntry(), 1);
+    QCOMPARE(page.Form.CountLbl->text(), "Questions: 2");
+}
+
+void TCommandTests::addWordStopsAtThreeHundredEntries() {
+    TEnterPageFixture page;
+    for (int n = 1; n <= 299; ++n)
+        page.AddWord(QString("w%1").arg(n));
+    page.AddWord("last", "the 300th");
+    QCOMPARE(page.Form.StringList->count(), 300);
+    QCOMPARE(page.Word(300), "last");
+    QCOMPARE(page.Form.CountLbl->text(), "Questions: 300");
+    QCOMPARE(page.Player.Cues.size(), std::size_t(300));
+
+    page.AddWord("refused", "the 301st");
+    QCOMPARE(page.Form.StringList->count(), 300);
+    QCOMPARE(page.ListTexts().last(), "last");
+    QCOMPARE(page.Word(300), "last");
+    QCOMPARE(page.Form.CountLbl->text(), "Questions: 300");
+    QCOMPARE(page.Player.Cues.size(), std::size_t(300));
+    QVERIFY(page.Boxes.Errors.isEmpty() && page.Boxes.Notices.isEmpty());
+}
+
+void TCommandTests::addWordShowsLongWordWholeButStoresThirty() {
+    TEnterPageFixture page;
+    const QString word = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
+    const QString definition = QString("d").repeated(250);
+    page.AddWord(word, definition);
+
+    QCOMPARE(page.ListTexts(), QStringList{word});
+    QCOMPARE(page.Word(1), word.left(30).toStdString());
+    QCOMPARE(page.Definition(1), definition.left(200).toStdString());
+}
+
+void TCommandTests::addWordWithEmptyWordAddsNothing() {
+    TEnterPageFixture page;
+    page.AddWord("cat", "feline");
+    page.Player.Cues.clear();
+
+    page.AddWord("", "no word");
+    QCOMPARE(page.ListTexts(), QStringList{"cat"});
+    QVERIFY(IsSlotEmpty(EditTable, 2));
+    QVERIFY(page.Player.Cues.empty());
+    QCOMPARE(page.Form.CountLbl->text(), "Questions: 1");
+
+    // A blank is a word like any other.
+    page.AddWord(" ");
+    QCOMPARE(page.ListTexts(), QStringList({"cat", " "}));
+    QCOMPARE(page.Word(2), " ");
+}
+
+void TCommandTests::addWordKeepsMultiLineDefinition() {
+    TEnterPageFixture page;
+    page.Form.WordEdit->setText("apple");
+    page.Form.DefinitionMemo->clear();
+    QTest::keyClicks(page.Form.DefinitionMemo, "a fruit");
+    QTest::keyClick(page.Form.DefinitionMemo, Qt::Key_Return);
+    QTest::keyClicks(page.Form.DefinitionMemo, "red or green");
+    page.Form.AddWordBtn->click();
+
+    QCOMPARE(page.Definition(1), "a fruit\r\nred or green");
+}
+
+void TCommandTests::deleteWord_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QStringList>("remaining");
+
+    QTest::newRow("first of three")
+        << QStringList{"one", "two", "three"} << 0 << QStringList{"two", "three"};
+    QTest::newRow("middle of three")
+        << QStringList{"one", "two", "three"} << 1 << QStringList{"one", "three"};
+    QTest::newRow("last of three")
+        << QStringList{"one", "two", "three"} << 2 << QStringList{"one", "two"};
+    QTest::newRow("only entry") << QStringList{"one"} << 0 << QStringList{};
+}
+
+void TCommandTests::deleteWord() {
+    QFETCH(QStringList, words);
+    QFETCH(int, deleted);
+    QFETCH(QStringList, remaining);
+    TEnterPageFixture page;
+    for (const QString& word : words)
+        page.AddWord(word, word + " means");
+    page.ClickEntry(deleted);
+    page.Player.Cues.clear();
+
+    page.Form.DeleteWordBtn->click();
+
+    QCOMPARE(page.ListTexts(), remaining);
+    for (int slot = 1; slot <= remaining.size(); ++slot) {
+        QCOMPARE(page.Word(slot), remaining[slot - 1].toStdString());
+        QCOMPARE(page.Definition(slot), (remaining[slot - 1] + " means").toStdString());
+    }
+    QVERIFY(IsSlotEmpty(EditTable, words.size()));
+    QCOMPARE(page.SelectedEntry(), -1);
+    QCOMPARE(page.Player.Cues, (std::vector<TRecordedCue>{{"Storm.wav", SND_ASYNC}}));
+    QCOMPARE(page.Form.CountLbl->text(), QString("Questions: %1").arg(remaining.size()));
+    // The boxes go on showing the deleted entry.
+    QCOMPARE(page.Form.WordEdit->text(), words[deleted]);
+}
+
+void TCommandTests::deleteWordTwiceRemovesOneEntry() {
+    TEnterPageFixture page;
+    page.AddWord("one");
+    page.AddWord("two");
+    page.AddWord("three");
+    page.Player.Cues.clear();
+
+    // Add Word selected "three", so Delete Word removes it at once.
+    page.Form.DeleteWordBtn->click();
+    page.Form.DeleteWordBtn->click();
+
+    QCOMPARE(page.ListTexts(), QStringList({"one", "two"}));
+    QCOMPARE(page.Word(2), "two");
+    QVERIFY(IsSlotEmpty(EditTable, 3));
+    QCOMPARE(page.Player.Names(), QStringList{"Storm.wav"});
+    QCOMPARE(page.Form.CountLbl->text(), "Questions: 2");
+}
+
+void TCommandTests::deleteWordWithoutSelectionDoesNothing() {
+    TEnterPageFixture page;
+    page.Form.DeleteWordBtn->click();
+    QVERIFY(page.Player.Cues.empty());
+    QCOMPARE(page.Form.CountLbl->text(), "Questions: 0 ");
+}
+
+void TCommandTests::clearList_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void TCommandTests::clearList() {
+    QFETCH(bool, answer);
+    TEnterPageFixture page;
+    page.AddWord("one", "first");
+    page.AddWord("two", "second");
+    page.Player.Cues.clear();
+    page.Boxes.Answers = {answer};
+
+    page.Form.clearlistbtn->click();
+
+    QCOMPARE(page.Boxes.Questions, QStringList{"Are you sure? Current list will not be saved!"});
+    QCOMPARE(page.ListTexts(), answer ? QStringList{} : QStringList({"one", "two"}));
+    QCOMPARE(CountWords(EditTable), answer ? 0 : 2);
+    QCOMPARE(page.Definition(1), answer ? "" : "first");
+    QVERIFY(page.Player.Cues.empty());
+    QCOMPARE(page.Form.CountLbl->text(), "Questions: 2");
+    QCOMPARE(page.Form.WordEdit->text(), "two");
+}
+
+int RunCommandTests(int argc, char* argv[]) {
+    TCommandTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "CommandTests.moc"

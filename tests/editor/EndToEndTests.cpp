@@ -1,0 +1,144 @@
+// One run through the real confirmation box and the real file dialogs.
+
+#include "store/WordTable.h"
+#include "tests/editor/EditorTestSuites.h"
+#include "tests/support/TestSupport.h"
+
+#include "app/Unit1.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+class TEndToEndTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveAndLoadThroughRealDialogs();
+};
+
+namespace {
+
+// Acts on the modal boxes as they come up, one step per box. A step returns
+// false when the box on screen is not the one it expects yet.
+class TModalScript : public QObject {
+public:
+    using TStep = std::function<bool(QWidget*)>;
+
+    explicit TModalScript(std::deque<TStep> steps) : Steps(std::move(steps)) {
+        connect(&Poll, &QTimer::timeout, this, [this] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!Steps.empty() && box && box->isVisible() && Steps.front()(box))
+                Steps.pop_front();
+        });
+        Poll.start(10);
+    }
+    bool Done() const { return Steps.empty(); }
+
+private:
+    std::deque<TStep> Steps;
+    QTimer Poll;
+};
+
+struct TSeenQuestion {
+    QString Caption, Text, YesText, NoText;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    bool YesIsDefault = false;
+};
+
+// Answers a confirmation box with a click on Yes, or with Escape.
+TModalScript::TStep Answer(bool yes, TSeenQuestion& seen) {
+    return [yes, &seen](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box)
+            return false;
+        QAbstractButton* yesButton = box->button(QMessageBox::Yes);
+        QAbstractButton* noButton = box->button(QMessageBox::No);
+        seen = {box->windowTitle(),
+                box->text(),
+                yesButton ? yesButton->text() : QString(),
+                noButton ? noButton->text() : QString(),
+                box->icon(),
+                box->defaultButton() == yesButton};
+        if (yes && yesButton)
+            yesButton->click();
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
+        return true;
+    };
+}
+
+TModalScript::TStep ChooseFile(const QString& fileName) {
+    return [fileName](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (!dialog)
+            return false;
+        dialog->selectFile(fileName);
+        static_cast<QDialog*>(dialog)->accept();
+        return true;
+    };
+}
+
+} // namespace
+
+void TEndToEndTests::saveAndLoadThroughRealDialogs() {
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("cat.lst");
+    TRecordingCuePlayer player;
+    SetDialogs(nullptr);
+    ClearTable(EditTable);
+    TForm1 form;
+    form.show();
+
+    form.WordEdit->setText("cat");
+    form.DefinitionMemo->setPlainText("feline");
+    form.AddWordBtn->click();
+
+    TSeenQuestion saveQuestion;
+    {
+        TModalScript script({Answer(true, saveQuestion), ChooseFile(fileName)});
+        form.SaveBtn->click();
+        QVERIFY(script.Done());
+    }
+    QCOMPARE(saveQuestion.Caption, "Confirm");
+    QCOMPARE(saveQuestion.Text, "Do you want to save this list?");
+    QCOMPARE(saveQuestion.Icon, QMessageBox::Question);
+    QCOMPARE(saveQuestion.YesText, "&Yes");
+    QCOMPARE(saveQuestion.NoText, "&No");
+    QVERIFY(saveQuestion.YesIsDefault);
+    QCOMPARE(QFileInfo(fileName).size(), 1209);
+
+    form.WordEdit->setText("dog");
+    form.AddWordBtn->click();
+    TSeenQuestion loadQuestion;
+    {
+        // Escape answers No, so Load List goes straight to the open dialog.
+        TModalScript script({Answer(false, loadQuestion), ChooseFile(fileName)});
+        form.LoadListBtn->click();
+        QVERIFY(script.Done());
+    }
+    QCOMPARE(loadQuestion.Text, "Do you want to save the current list?");
+    QCOMPARE(form.StringList->count(), 1);
+    QCOMPARE(form.StringList->item(0)->text(), "cat");
+    QCOMPARE(GetEntry(EditTable, 1).second, "feline");
+    QVERIFY(IsSlotEmpty(EditTable, 2));
+    QCOMPARE(player.Names().last(), "Magic_Harp.wav");
+    ClearTable(EditTable);
+}
+
+int RunEndToEndTests(int argc, char* argv[]) {
+    TEndToEndTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "EndToEndTests.moc"
