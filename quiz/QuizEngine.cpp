@@ -1,0 +1,151 @@
+// The quiz's handlers and the four steps they share. The enabled flags of the
+// Quiz page's controls carry the quiz's state: Idle, Ready, Asking, Revealed,
+// Finished.
+#include "app/AnsiText.h"
+#include "app/Cues.h"
+#include "app/Dialogs.h"
+#include "app/Unit1.h"
+#include "chart/Chart.h"
+#include "quiz/FittedLabelText.h"
+#include "quiz/QuizClock.h"
+#include "quiz/QuizDraw.h"
+#include "quiz/QuizTexts.h"
+#include "quiz/RadioGroup.h"
+#include "quiz/SpinEdit.h"
+#include "store/WordListFile.h"
+#include "store/WordTable.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int QuestionPixelSize = 16;
+
+// The counter sizes itself to its text.
+void ShowCounter(QLabel* counter, const char* prefix, int count) {
+    counter->setText(prefix + QString::number(count));
+    counter->resize(counter->sizeHint().width(), counter->height());
+}
+
+} // namespace
+
+void TForm1::LoadQuizBtnClick(QObject*) {
+    const std::optional<QString> fileName = ExecuteFileDialog(OpenDialog1);
+    if (!fileName)
+        return;
+    LoadWordList(QuizTable, QFile::encodeName(*fileName).toStdString());
+    // Words after an empty word line would lie beyond slot WordCount, where
+    // no draw reaches them.
+    CompactTable(QuizTable);
+    PlayCue("Magic_Harp.wav", SND_ASYNC);
+    Group1->setEnabled(false);
+    StartBtn->setEnabled(true);
+    SpinEdit1->setEnabled(true);
+    RadioGroup1->setEnabled(true);
+}
+
+void TForm1::RadioGroup1Click(QObject*) {
+    QuizType = RadioGroup1->ItemIndex();
+    if (QuizType == 0)
+        Label4->setText(DefineWordInstruction);
+    else if (QuizType == 1)
+        Label4->setText(TypeWordInstruction);
+}
+
+void TForm1::StartBtnClick(QObject*) {
+    // A press on Start takes the focus from the spin edit, which brings its
+    // number within range; a click raised by the program must read the same.
+    SpinEdit1->ClampToRange();
+
+    CorrectCount = 0;
+    WrongCount = 0;
+    WordCount = CountWords(QuizTable);
+    if (WordCount == 0) {
+        Dialogs().Inform(this, NoWordsNotice);
+        return;
+    }
+    Group1->setEnabled(true);
+    SpinEdit1->setEnabled(false);
+    StartBtn->setEnabled(false);
+    RadioGroup1->setEnabled(false);
+    // Every question uses up its word, so a quiz asks at most as many
+    // questions as the list holds words.
+    QuestionsLeft = std::min(SpinEdit1->Value(), WordCount);
+    ShowCounter(QuestionCounter, StartCounterPrefix, QuestionsLeft);
+    PresentQuestion();
+}
+
+int TForm1::PickQuestion() {
+    return PickSlot(QuizTable, WordCount, QuizTimeOfDayMs);
+}
+
+void TForm1::PresentQuestion() {
+    // After a load that failed midway through a quiz the table may hold fewer
+    // words than the quiz still asks for; a draw would then never end.
+    if (!HasWordAmong(QuizTable, WordCount)) {
+        FinishQuiz();
+        return;
+    }
+    const int slot = PickQuestion();
+    const auto [word, definition] = GetEntry(QuizTable, slot);
+    if (QuizType == 0)
+        ShowFittedText(WordLbl, AnsiToQString(word), QuestionPixelSize);
+    else if (QuizType == 1)
+        ShowFittedText(WordLbl, AnsiToQString(definition), QuestionPixelSize);
+    CurrentWord = word;
+    CurrentDefinition = definition;
+    PlayCue("NewEvent.wav", SND_SYNC);
+    CorrectBtn->setEnabled(false);
+    wrongbtn->setEnabled(false);
+    Memo1->clear();
+    Memo2->clear();
+    Memo1->setFocus();
+    EmptySlot(QuizTable, slot);
+    --QuestionsLeft;
+    ShowCounter(QuestionCounter, QuestionCounterPrefix, QuestionsLeft);
+}
+
+void TForm1::CompareBtnClick(QObject*) {
+    if (QuizType == 0)
+        Memo2->setPlainText(AnsiToQString(CurrentDefinition));
+    else if (QuizType == 1)
+        Memo2->setPlainText(AnsiToQString(CurrentWord));
+    CorrectBtn->setEnabled(true);
+    wrongbtn->setEnabled(true);
+    PlayCue("roll.wav", SND_SYNC);
+}
+
+void TForm1::CorrectBtnClick(QObject*) {
+    ++CorrectCount;
+    AdvanceQuiz();
+}
+
+void TForm1::wrongbtnClick(QObject*) {
+    ++WrongCount;
+    AdvanceQuiz();
+}
+
+void TForm1::AdvanceQuiz() {
+    if (QuestionsLeft != 0)
+        PresentQuestion();
+    else
+        FinishQuiz();
+}
+
+void TForm1::FinishQuiz() {
+    Dialogs().Inform(this, QuizFinishedNotice);
+    Group1->setEnabled(false);
+    LoadQuizBtn->setEnabled(true);
+    SpinEdit1->setEnabled(false);
+    RadioGroup1->setEnabled(false);
+    Chart1->AddXY(0, 1.0, CorrectCount, "Correct Answers", clGreen);
+    Chart1->AddXY(1, 2.0, WrongCount, "Wrong Answers", clRed);
+    StartBtn->setEnabled(false);
+    PlayCue("GD_life.wav", SND_SYNC);
+}

@@ -1,0 +1,165 @@
+// The Quiz page's controls: places, sizes, captions, tab order, start flags,
+// fonts and colours, and the events they raise.
+#include "app/Fonts.h"
+#include "app/HandlerGuard.h"
+#include "app/Pictures.h"
+#include "app/Unit1.h"
+#include "quiz/QuizTexts.h"
+#include "quiz/RadioGroup.h"
+#include "quiz/SpinEdit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Green(0, 128, 0);
+
+// Colours the text in the active and inactive states only, so that a disabled
+// control still looks disabled.
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+    widget->setPalette(palette);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString& caption,
+                               const QRect& geometry, const QPixmap& picture) {
+    QPushButton* button = MakeButton(parent, name, caption, geometry);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(QSize(16, 16));
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
+                  const QRect& geometry) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    return label;
+}
+
+// A box that wraps words, takes Enter as a new line and Tab as a move to the
+// next control, and shows no scroll bars.
+QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QString& text,
+                         const QRect& geometry) {
+    auto* memo = new QPlainTextEdit(text, parent);
+    memo->setObjectName(name);
+    memo->setGeometry(geometry);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setTabChangesFocus(true);
+    return memo;
+}
+
+} // namespace
+
+void TForm1::BuildQuizPage() {
+    QWidget* page = QuizPage;
+
+    LoadQuizBtn = MakePictureButton(page, "LoadQuizBtn", "Load Word List", {0, 8, 113, 25},
+                                    LoadListPicture());
+    LoadQuizBtn->setIconSize(QSize(16, 15));
+
+    Label3 = MakeLabel(page, "Label3", "# OF QUESTIONS :", {120, 16, 96, 13});
+
+    SpinEdit1 = new TSpinEdit(1, 1000, 1, page);
+    SpinEdit1->setObjectName("SpinEdit1");
+    SpinEdit1->setGeometry(224, 8, 97, 22);
+    SpinEdit1->setEnabled(false);
+
+    RadioGroup1 = new TRadioGroup("Quiz Type", {"Quiz Definitions", "Quiz Words"}, page);
+    RadioGroup1->setObjectName("RadioGroup1");
+    RadioGroup1->setGeometry(0, 40, 121, 49);
+    RadioGroup1->SetItemIndex(0);
+    RadioGroup1->setEnabled(false);
+
+    StartBtn =
+        MakePictureButton(page, "StartBtn", "Start Test", {288, 72, 113, 25}, StartTestPicture());
+    StartBtn->setEnabled(false);
+
+    // The question group starts 8 pixels left of the page, its left border
+    // outside the page.
+    Group1 = new QGroupBox("Group1", page);
+    Group1->setObjectName("Group1");
+    Group1->setGeometry(-8, 96, 417, 273);
+    Group1->setEnabled(false);
+
+    Label4 = MakeLabel(Group1, "Label4", DefineWordInstruction, {8, 16, 200, 13});
+
+    QuestionCounter = MakeLabel(Group1, "QuestionCounter", "Questions Left:", {240, 16, 71, 13});
+
+    WordLbl = MakeLabel(Group1, "WordLbl", "THE WORD/ DEFINITION GOES HERE!!!!!!!!!!!!!!",
+                        {8, 32, 401, 57});
+    WordLbl->setWordWrap(true);
+    WordLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    WordLbl->setFont(WindowFont(16));
+    WordLbl->setAutoFillBackground(true);
+    {
+        QPalette palette = WordLbl->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Midlight));
+        WordLbl->setPalette(palette);
+    }
+    SetTextColour(WordLbl, QPalette::WindowText, Red);
+
+    Memo1 = MakeMemo(Group1, "Memo1", "This is where you type your answer!", {8, 88, 321, 89});
+
+    CompareBtn = MakeButton(Group1, "CompareBtn", "Compare!", {336, 104, 75, 25});
+
+    CorrectBtn = MakeButton(Group1, "CorrectBtn", "CORRECT", {334, 136, 75, 25});
+    CorrectBtn->setFont(WindowFont(13));
+    SetTextColour(CorrectBtn, QPalette::ButtonText, Green);
+    CorrectBtn->setEnabled(false);
+
+    wrongbtn = MakeButton(Group1, "wrongbtn", "WRONG", {334, 168, 75, 25});
+    wrongbtn->setFont(WindowFont(13));
+    SetTextColour(wrongbtn, QPalette::ButtonText, Red);
+    wrongbtn->setEnabled(false);
+
+    Memo2 = MakeMemo(Group1, "Memo2",
+                     "This is where the actual answer appears after you click compare.",
+                     {8, 184, 321, 89});
+    Memo2->setReadOnly(true);
+    Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    // On the page: Load Word List, Start Test, the spin edit, the question
+    // group, the quiz type group; within the question group: Compare!, the
+    // answer box, the expected answer box, CORRECT, WRONG.
+    setTabOrder(LoadQuizBtn, StartBtn);
+    setTabOrder(StartBtn, SpinEdit1);
+    setTabOrder(SpinEdit1, CompareBtn);
+    setTabOrder(CompareBtn, Memo1);
+    setTabOrder(Memo1, Memo2);
+    setTabOrder(Memo2, CorrectBtn);
+    setTabOrder(CorrectBtn, wrongbtn);
+    setTabOrder(wrongbtn, RadioGroup1);
+
+    connect(LoadQuizBtn, &QPushButton::clicked, this,
+            GuardedHandler(this, &TForm1::LoadQuizBtnClick, LoadQuizBtn));
+    connect(RadioGroup1, &TRadioGroup::itemSelected, this,
+            GuardedHandler(this, &TForm1::RadioGroup1Click, RadioGroup1));
+    connect(StartBtn, &QPushButton::clicked, this,
+            GuardedHandler(this, &TForm1::StartBtnClick, StartBtn));
+    connect(CompareBtn, &QPushButton::clicked, this,
+            GuardedHandler(this, &TForm1::CompareBtnClick, CompareBtn));
+    connect(CorrectBtn, &QPushButton::clicked, this,
+            GuardedHandler(this, &TForm1::CorrectBtnClick, CorrectBtn));
+    connect(wrongbtn, &QPushButton::clicked, this,
+            GuardedHandler(this, &TForm1::wrongbtnClick, wrongbtn));
+}

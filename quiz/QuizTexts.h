@@ -1,0 +1,13 @@
+#pragma once
+// The texts the quiz shows on its page and in its boxes.
+
+// Label4, by quiz type.
+inline constexpr const char* DefineWordInstruction = "Define this word as accurately as possible:";
+inline constexpr const char* TypeWordInstruction = "Type in the word that is being defined:";
+
+// QuestionCounter: the first at Start, the second after each question.
+inline constexpr const char* StartCounterPrefix = "Questions Left: ";
+inline constexpr const char* QuestionCounterPrefix = "Questions left: ";
+
+inline constexpr const char* QuizFinishedNotice = "You have finished your quiz!";
+inline constexpr const char* NoWordsNotice = "The word list holds no words.";

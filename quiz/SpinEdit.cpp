@@ -1,0 +1,73 @@
+#include "quiz/SpinEdit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+// Digits, signs and the decimal separator may be typed, and so may control
+// characters (backspace, the clipboard's shortcuts) except Enter.
+bool IsTypeable(QChar c) {
+    if (c.unicode() < 32)
+        return c != QChar('\r');
+    return (c >= QChar('0') && c <= QChar('9')) || c == QChar('+') || c == QChar('-') ||
+           QString(c) == QLocale().decimalPoint();
+}
+
+} // namespace
+
+TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
+    : QAbstractSpinBox(parent), minValue_(minValue), maxValue_(maxValue) {
+    SetValue(value);
+}
+
+int TSpinEdit::Value() const {
+    bool converted = false;
+    const int value = text().toInt(&converted, 10);
+    return converted ? value : minValue_;
+}
+
+void TSpinEdit::SetValue(int value) {
+    lineEdit()->setText(QString::number(std::clamp(value, minValue_, maxValue_)));
+}
+
+void TSpinEdit::ClampToRange() {
+    bool converted = false;
+    const int value = text().toInt(&converted, 10);
+    if (converted && (value < minValue_ || value > maxValue_))
+        SetValue(value);
+}
+
+void TSpinEdit::stepBy(int steps) {
+    const long long stepped = static_cast<long long>(Value()) + steps;
+    SetValue(static_cast<int>(std::clamp<long long>(stepped, minValue_, maxValue_)));
+    selectAll();
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+    StepEnabled enabled = StepNone;
+    if (Value() < maxValue_)
+        enabled |= StepUpEnabled;
+    if (Value() > minValue_)
+        enabled |= StepDownEnabled;
+    return enabled;
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    if (!typed.isEmpty() && !std::all_of(typed.begin(), typed.end(), IsTypeable)) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+    ClampToRange();
+    QAbstractSpinBox::focusOutEvent(event);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A one-line box for a whole number with up and down arrows. Its value is the
+// number its text holds; text that is no whole number reads as the minimum.
+
+#include <QAbstractSpinBox>
+
+class TSpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+
+public:
+    TSpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);
+
+    // The whole number the text holds, or MinValue when the text does not
+    // convert to a signed 32-bit whole number. Not limited to the range.
+    int Value() const;
+    // Shows the number, brought within MinValue to MaxValue.
+    void SetValue(int value);
+
+    // Brings a number outside the range back to its nearer limit; leaves text
+    // that does not convert as it is. Runs whenever the focus leaves the box.
+    void ClampToRange();
+
+    int MinValue() const { return minValue_; }
+    int MaxValue() const { return maxValue_; }
+
+    void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int minValue_;
+    int maxValue_;
+};

@@ -1,0 +1,529 @@
+// The quiz driven through the Quiz page: loads, starts, questions, verdicts,
+// the end of a quiz, and the controls' flags in every state.
+#include "app/Unit1.h"
+#include "chart/Chart.h"
+#include "quiz/QuizClock.h"
+#include "quiz/RadioGroup.h"
+#include "quiz/SpinEdit.h"
+#include "store/WordTable.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using TEntries = std::vector<std::pair<QByteArray, QByteArray>>;
+
+const TEntries FiveWords = {{"cat", "feline"},
+                            {"dog", "canine"},
+                            {"cow", "bovine"},
+                            {"owl", "strigine"},
+                            {"ant", "formicine"}};
+
+// What the page showed at the moment a cue sounded.
+struct TCueMoment {
+    QString Name;
+    int Mode;
+    QString Counter;
+    QString Question;
+    bool VerdictsOn;
+};
+
+class TWatchingCuePlayer : public TRecordingCuePlayer {
+public:
+    void Play(const QString& name, int mode) override {
+        TRecordingCuePlayer::Play(name, mode);
+        if (Form)
+            Moments.push_back({name, mode, Form->QuestionCounter->text(), Form->WordLbl->text(),
+                               Form->CorrectBtn->testAttribute(Qt::WA_ForceDisabled) == false});
+    }
+
+    TForm1* Form = nullptr;
+    std::vector<TCueMoment> Moments;
+};
+
+// What the page and the chart held when the end box was shown.
+class TWatchingDialogs : public TScriptedDialogs {
+public:
+    void Inform(QWidget* parent, const QString& text) override {
+        TScriptedDialogs::Inform(parent, text);
+        Group1OnAtNotice = Form->Group1->isEnabled();
+        PointsAtNotice =
+            Form->Chart1 ? static_cast<int>(Form->Chart1->Series(0).Points().size()) : -1;
+    }
+
+    TForm1* Form = nullptr;
+    bool Group1OnAtNotice = false;
+    int PointsAtNotice = -1;
+};
+
+// The seams come first, so the window plays and shows nothing for real.
+struct TQuizWindow {
+    TWatchingCuePlayer Cues;
+    TWatchingDialogs Dialogs;
+    TForm1 Form;
+};
+
+bool OwnFlagOn(const QWidget* widget) {
+    return !widget->testAttribute(Qt::WA_ForceDisabled);
+}
+
+} // namespace
+
+class TQuizPageTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<TQuizWindow> window;
+    std::uint32_t clockNow = 0;
+    TForm1* form = nullptr;
+
+    QString WriteList(const QString& name, const TEntries& entries) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        for (const auto& [word, definition] : entries)
+            file.write(word + "\r\n" + definition + "\r\n");
+        return path;
+    }
+
+    void Load(const QString& path) {
+        window->Dialogs.FileChoices << path;
+        form->LoadQuizBtn->click();
+    }
+    void LoadFiveWords() { Load(WriteList("five.lst", FiveWords)); }
+
+    void SetSpinText(const QString& text) {
+        form->SpinEdit1->findChild<QLineEdit*>()->setText(text);
+    }
+
+    void Start(const QString& spinText) {
+        SetSpinText(spinText);
+        form->StartBtn->click();
+    }
+
+    void Answer(bool correct) {
+        form->CompareBtn->click();
+        (correct ? form->CorrectBtn : form->wrongbtn)->click();
+    }
+
+    void SelectQuizType(int index) {
+        const QList<QRadioButton*> items = form->RadioGroup1->findChildren<QRadioButton*>();
+        items.at(index)->click();
+    }
+
+    std::vector<TRecordedCue> Cues() const { return window->Cues.Cues; }
+
+    int PointCount(int series) const {
+        return static_cast<int>(form->Chart1->Series(series).Points().size());
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+
+    void init() {
+        ClearTable(QuizTable);
+        clockNow = 0;
+        SetQuizClock([this] { return clockNow++; });
+        window = std::make_unique<TQuizWindow>();
+        form = &window->Form;
+        window->Cues.Form = form;
+        window->Dialogs.Form = form;
+        window->Cues.Cues.clear();
+        form->PageControl1->setCurrentWidget(form->QuizPage);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+
+    void cleanup() {
+        window.reset();
+        form = nullptr;
+        ProcessPendingEvents();
+        SetQuizClock({});
+    }
+
+    // Each row drives the page through some actions and names the controls
+    // the user can then use, and those among Group1, CORRECT and WRONG whose
+    // own flag is on.
+    void flagsInEachState_data() {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("usable");
+        QTest::addColumn<QStringList>("ownFlagsOn");
+
+        const QStringList idle = {"LoadQuizBtn"};
+        const QStringList ready = {"LoadQuizBtn", "SpinEdit1", "RadioGroup1", "StartBtn"};
+        const QStringList asking = {"LoadQuizBtn", "Memo1", "Memo2", "CompareBtn"};
+        const QStringList revealed = asking + QStringList{"CorrectBtn", "wrongbtn"};
+        const QStringList verdicts = {"CorrectBtn", "wrongbtn"};
+
+        QTest::addRow("idle") << QStringList{} << idle << QStringList{};
+        QTest::addRow("ready") << QStringList{"load"} << ready << QStringList{};
+        QTest::addRow("asking") << QStringList{"load", "start 3"} << asking
+                                << QStringList{"Group1"};
+        QTest::addRow("revealed") << QStringList{"load", "start 3", "compare"} << revealed
+                                  << QStringList{"Group1", "CorrectBtn", "wrongbtn"};
+        QTest::addRow("revealed, compared twice")
+            << QStringList{"load", "start 3", "compare", "compare"} << revealed
+            << QStringList{"Group1", "CorrectBtn", "wrongbtn"};
+        QTest::addRow("asking the next question")
+            << QStringList{"load", "start 3", "compare", "correct"} << asking
+            << QStringList{"Group1"};
+        QTest::addRow("finished") << QStringList{"load", "start 1", "compare", "wrong"} << idle
+                                  << verdicts;
+        QTest::addRow("finished, then loaded")
+            << QStringList{"load", "start 1", "compare", "wrong", "load"} << ready << verdicts;
+        QTest::addRow("load during a quiz")
+            << QStringList{"load", "start 3", "compare", "load"} << ready << verdicts;
+        QTest::addRow("failed load during a quiz")
+            << QStringList{"load", "start 3", "compare", "load missing"} << revealed
+            << QStringList{"Group1", "CorrectBtn", "wrongbtn"};
+        QTest::addRow("cancelled load during a quiz")
+            << QStringList{"load", "start 3", "compare", "cancel load"} << revealed
+            << QStringList{"Group1", "CorrectBtn", "wrongbtn"};
+    }
+    void flagsInEachState() {
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, usable);
+        QFETCH(QStringList, ownFlagsOn);
+
+        for (const QString& action : actions) {
+            if (action == "load")
+                LoadFiveWords();
+            else if (action == "load missing")
+                Load(dir.filePath("missing.lst"));
+            else if (action == "cancel load")
+                Load(QString());
+            else if (action.startsWith("start "))
+                Start(action.mid(6));
+            else if (action == "compare")
+                form->CompareBtn->click();
+            else if (action == "correct" || action == "wrong")
+                Answer(action == "correct");
+            else
+                QFAIL(qPrintable("unknown action " + action));
+        }
+
+        QStringList actuallyUsable;
+        for (const char* name : {"LoadQuizBtn", "SpinEdit1", "RadioGroup1", "StartBtn", "Memo1",
+                                 "Memo2", "CompareBtn", "CorrectBtn", "wrongbtn"})
+            if (form->QuizPage->findChild<QWidget*>(name)->isEnabled())
+                actuallyUsable << name;
+        QCOMPARE(actuallyUsable, usable);
+
+        QStringList actuallyOn;
+        for (QWidget* widget : {static_cast<QWidget*>(form->Group1), form->CorrectBtn,
+                                static_cast<QWidget*>(form->wrongbtn)})
+            if (OwnFlagOn(widget))
+                actuallyOn << widget->objectName();
+        QCOMPARE(actuallyOn, ownFlagsOn);
+    }
+
+    // A disabled question group swallows real clicks on controls whose own
+    // flag is on.
+    void disabledGroupSwallowsClicks() {
+        QTest::mouseClick(form->CompareBtn, Qt::LeftButton);
+        QVERIFY(Cues().empty());
+        QCOMPARE(form->Memo2->toPlainText(),
+                 QString("This is where the actual answer appears after you click compare."));
+    }
+
+    void wholeQuizOfThreeOnFiveWords() {
+        LoadFiveWords();
+        Start("3");
+
+        const bool verdicts[] = {true, false, true};
+        const QString countersAfter[] = {"Questions left: 2", "Questions left: 1",
+                                         "Questions left: 0"};
+        QStringList asked;
+        for (int question = 0; question < 3; ++question) {
+            QCOMPARE(form->QuestionCounter->text(), countersAfter[question]);
+            QCOMPARE(form->Memo1->toPlainText(), QString());
+            QCOMPARE(form->Memo2->toPlainText(), QString());
+            QCOMPARE(QApplication::focusWidget(), form->Memo1);
+            asked << form->WordLbl->text();
+            QTest::keyClicks(form->Memo1, "my guess");
+            Answer(verdicts[question]);
+        }
+
+        QCOMPARE(form->CorrectCount, 2);
+        QCOMPARE(form->WrongCount, 1);
+        QCOMPARE(window->Dialogs.Notices, QStringList{"You have finished your quiz!"});
+
+        // The three asked words are gone; the two others are all that is left.
+        QCOMPARE(std::set<QString>(asked.begin(), asked.end()).size(), size_t(3));
+        QCOMPARE(CountWords(QuizTable), 2);
+        for (int slot = 1; slot <= MaxEntries; ++slot) {
+            if (IsSlotEmpty(QuizTable, slot))
+                continue;
+            const QString word = QString::fromLatin1(GetEntry(QuizTable, slot).first);
+            QVERIFY2(!asked.contains(word), qPrintable(word));
+        }
+
+        // The page goes on showing the last question and answers.
+        QCOMPARE(form->WordLbl->text(), asked.last());
+        QCOMPARE(form->QuestionCounter->text(), QString("Questions left: 0"));
+        QCOMPARE(form->Memo1->toPlainText(), QString("my guess"));
+        QVERIFY(!form->Memo2->toPlainText().isEmpty());
+    }
+
+    // Every cue in its mode and order; the question cue sounds once the
+    // question is shown and before the verdicts are turned off and the
+    // counter is lowered.
+    void cuesOfAQuiz() {
+        LoadFiveWords();
+        Start("2");
+        Answer(true);
+        Answer(false);
+
+        const std::vector<TRecordedCue> expected = {
+            {"Magic_Harp.wav", SND_ASYNC}, {"NewEvent.wav", SND_SYNC}, {"roll.wav", SND_SYNC},
+            {"NewEvent.wav", SND_SYNC},    {"roll.wav", SND_SYNC},     {"GD_life.wav", SND_SYNC}};
+        QCOMPARE(Cues(), expected);
+
+        const auto& moments = window->Cues.Moments;
+        QCOMPARE(moments[1].Counter, QString("Questions Left: 2"));
+        QVERIFY(!moments[1].Question.startsWith("THE WORD/"));
+        QCOMPARE(moments[2].VerdictsOn, true); // roll sounds after CORRECT/WRONG are on
+        QCOMPARE(moments[3].Counter, QString("Questions left: 1"));
+        QCOMPARE(moments[3].VerdictsOn, true); // not yet turned off for the new question
+        QVERIFY(moments[3].Question != moments[1].Question);
+        QCOMPARE(form->WordLbl->text(), moments[3].Question);
+    }
+
+    void endOfQuizOrder() {
+        LoadFiveWords();
+        Start("1");
+        Answer(false);
+
+        QCOMPARE(window->Dialogs.Group1OnAtNotice, true); // box first, then the controls
+        QCOMPARE(window->Dialogs.PointsAtNotice, 0);      // ...and then the chart
+        QCOMPARE(Cues().back(), (TRecordedCue{"GD_life.wav", SND_SYNC}));
+
+        const TBarSeries& right = form->Chart1->Series(0);
+        const TBarSeries& wrong = form->Chart1->Series(1);
+        QCOMPARE(right.Points().size(), size_t(1));
+        QCOMPARE(wrong.Points().size(), size_t(1));
+        QCOMPARE(right.Points()[0].X, 1.0);
+        QCOMPARE(right.Points()[0].Y, 0.0);
+        QCOMPARE(right.Points()[0].Label, QString("Correct Answers"));
+        QCOMPARE(right.Points()[0].Color, clGreen);
+        QCOMPARE(wrong.Points()[0].X, 2.0);
+        QCOMPARE(wrong.Points()[0].Y, 1.0);
+        QCOMPARE(wrong.Points()[0].Label, QString("Wrong Answers"));
+        QCOMPARE(wrong.Points()[0].Color, clRed);
+    }
+
+    // The word count is taken afresh at every Start: a second load of the same
+    // list gives a second quiz over all five words.
+    void secondQuizAfterReload() {
+        for (int quiz = 0; quiz < 2; ++quiz) {
+            LoadFiveWords();
+            Start("5");
+            QCOMPARE(form->WordCount, 5);
+            for (int question = 0; question < 5; ++question)
+                Answer(question % 2 == 0);
+            QCOMPARE(form->CorrectCount, 3);
+            QCOMPARE(form->WrongCount, 2);
+            QCOMPARE(CountWords(QuizTable), 0);
+        }
+        QCOMPARE(PointCount(0), 2);
+        QCOMPARE(PointCount(1), 2);
+    }
+
+    void quizTypes_data() {
+        QTest::addColumn<QList<int>>("selections");
+        QTest::addColumn<int>("quizType");
+        QTest::addColumn<QString>("instruction");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("expectedAnswer");
+        QTest::addRow("definitions, as at start")
+            << QList<int>{} << 0 << "Define this word as accurately as possible:"
+            << "cat"
+            << "feline";
+        QTest::addRow("words") << QList<int>{1} << 1 << "Type in the word that is being defined:"
+                               << "feline"
+                               << "cat";
+        QTest::addRow("words, then definitions again")
+            << QList<int>{1, 0} << 0 << "Define this word as accurately as possible:"
+            << "cat"
+            << "feline";
+    }
+    void quizTypes() {
+        QFETCH(QList<int>, selections);
+        QFETCH(int, quizType);
+        QFETCH(QString, instruction);
+        QFETCH(QString, question);
+        QFETCH(QString, expectedAnswer);
+
+        Load(WriteList("one.lst", {{"cat", "feline"}}));
+        for (int index : selections)
+            SelectQuizType(index);
+        QCOMPARE(form->QuizType, quizType);
+        QCOMPARE(form->Label4->text(), instruction); // at once, before Start
+
+        Start("1");
+        QCOMPARE(form->WordLbl->text(), question);
+        form->CompareBtn->click();
+        QCOMPARE(form->Memo2->toPlainText(), expectedAnswer);
+        form->CompareBtn->click(); // again: same text, one more cue, nothing counted
+        QCOMPARE(form->Memo2->toPlainText(), expectedAnswer);
+        QCOMPARE(window->Cues.Names().count("roll.wav"), 2);
+        QCOMPARE(form->CorrectCount + form->WrongCount, 0);
+    }
+
+    void loadDuringQuizEndsItSilently() {
+        LoadFiveWords();
+        Start("3");
+        Answer(true);
+        const QString question = form->WordLbl->text();
+        const QString counter = form->QuestionCounter->text();
+        window->Cues.Cues.clear();
+
+        LoadFiveWords();
+
+        QVERIFY(window->Dialogs.Notices.isEmpty());
+        QCOMPARE(PointCount(0), 0);
+        QCOMPARE(Cues(), (std::vector<TRecordedCue>{{"Magic_Harp.wav", SND_ASYNC}}));
+        QCOMPARE(form->CorrectCount, 1); // kept until the next Start
+        QCOMPARE(form->WordLbl->text(), question);
+        QCOMPARE(form->QuestionCounter->text(), counter);
+        QCOMPARE(CountWords(QuizTable), 5);
+    }
+
+    void failedLoadDuringQuizLeavesItRunning() {
+        LoadFiveWords();
+        Start("3");
+        window->Cues.Cues.clear();
+
+        Load(dir.filePath("missing.lst"));
+
+        QCOMPARE(window->Dialogs.Errors.size(), 1);
+        QVERIFY(window->Dialogs.Errors[0].startsWith("File not found"));
+        QVERIFY(Cues().empty());
+        QCOMPARE(CountWords(QuizTable), 4);
+        Answer(true);
+        QCOMPARE(form->QuestionCounter->text(), QString("Questions left: 1"));
+    }
+
+    // Words after an empty word line are moved down at load, so a quiz can
+    // ask every one of them.
+    void loadClosesGapsInTheList() {
+        Load(WriteList(
+            "gaps.lst",
+            {{"cat", "feline"}, {"", ""}, {"dog", "canine"}, {"", "x"}, {"cow", "bovine"}}));
+        QCOMPARE(CountWords(QuizTable), 3);
+        for (int slot = 1; slot <= 3; ++slot)
+            QVERIFY(!IsSlotEmpty(QuizTable, slot));
+
+        Start("3");
+        QStringList asked;
+        for (int question = 0; question < 3; ++question) {
+            asked << form->WordLbl->text();
+            Answer(true);
+        }
+        asked.sort();
+        QCOMPARE(asked, (QStringList{"cat", "cow", "dog"}));
+        QCOMPARE(form->CorrectCount, 3);
+    }
+
+    // The quiz asks the smaller of the spin edit's number and the word count.
+    void questionsAsked_data() {
+        QTest::addColumn<QString>("spinText");
+        QTest::addColumn<int>("questions");
+        QTest::addRow("zero reads as 1") << "0" << 1;
+        QTest::addRow("empty reads as 1") << "" << 1;
+        QTest::addRow("letters read as 1") << "abc" << 1;
+        QTest::addRow("fewer than the words") << "3" << 3;
+        QTest::addRow("as many as the words") << "5" << 5;
+        QTest::addRow("more than the words") << "6" << 5;
+        QTest::addRow("above the spin range") << "5000" << 5;
+    }
+    void questionsAsked() {
+        QFETCH(QString, spinText);
+        QFETCH(int, questions);
+        LoadFiveWords();
+        Start(spinText);
+
+        QCOMPARE(window->Cues.Moments.at(1).Counter,
+                 "Questions Left: " + QString::number(questions));
+        int presented = 1;
+        while (form->QuestionsLeft > 0) {
+            Answer(true);
+            ++presented;
+        }
+        Answer(true);
+        QCOMPARE(presented, questions);
+        QCOMPARE(form->CorrectCount, questions);
+        QCOMPARE(window->Dialogs.Notices, QStringList{"You have finished your quiz!"});
+        QVERIFY(form->SpinEdit1->Value() >= 1 && form->SpinEdit1->Value() <= 1000);
+    }
+
+    void startOnAListWithoutWords() {
+        Load(WriteList("empty.lst", {}));
+        window->Cues.Cues.clear();
+        form->StartBtn->click();
+
+        QCOMPARE(window->Dialogs.Notices, QStringList{"The word list holds no words."});
+        QVERIFY(Cues().empty());
+        QVERIFY(form->StartBtn->isEnabled());
+        QVERIFY(form->SpinEdit1->isEnabled());
+        QVERIFY(form->RadioGroup1->isEnabled());
+        QVERIFY(!form->Group1->isEnabled());
+        QCOMPARE(PointCount(0), 0);
+    }
+
+    // When no word is left for a question that is due (as after a load that
+    // failed midway), the quiz ends with the counts so far.
+    void noWordLeftEndsTheQuiz() {
+        LoadFiveWords();
+        Start("3");
+        Answer(true);
+        ClearTable(QuizTable);
+        window->Cues.Cues.clear();
+
+        Answer(false);
+
+        QCOMPARE(window->Dialogs.Notices, QStringList{"You have finished your quiz!"});
+        QCOMPARE(form->Chart1->Series(0).Points().at(0).Y, 1.0);
+        QCOMPARE(form->Chart1->Series(1).Points().at(0).Y, 1.0);
+        QCOMPARE(Cues(),
+                 (std::vector<TRecordedCue>{{"roll.wav", SND_SYNC}, {"GD_life.wav", SND_SYNC}}));
+        QVERIFY(!form->Group1->isEnabled());
+        QVERIFY(!form->StartBtn->isEnabled());
+    }
+
+    void longDefinitionKeepsTheLabelsSize() {
+        const QByteArray definition =
+            QByteArray("a rather long definition that goes on and on ").repeated(5).left(200);
+        Load(WriteList("long.lst", {{"word", definition}}));
+        SelectQuizType(1);
+        Start("1");
+
+        QCOMPARE(form->WordLbl->geometry(), QRect(8, 32, 401, 57));
+        QCOMPARE(form->WordLbl->text(), QString::fromLatin1(definition));
+        const QRect needed = QFontMetrics(form->WordLbl->font())
+                                 .boundingRect(form->WordLbl->contentsRect(), Qt::TextWordWrap,
+                                               form->WordLbl->text());
+        QVERIFY(needed.height() <= 57);
+        QCOMPARE(form->WordLbl->toolTip(), form->WordLbl->text());
+    }
+};
+
+QTEST_MAIN(TQuizPageTest)
+#include "QuizPageTest.moc"

@@ -1,0 +1,124 @@
+// The spin edit that holds the number of questions: its readings, the
+// characters it refuses, its steps and its clamp when the focus leaves it.
+#include "quiz/SpinEdit.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QLineEdit* Editor(TSpinEdit& spin) {
+    return spin.findChild<QLineEdit*>();
+}
+
+void LoseFocus(TSpinEdit& spin) {
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&spin, &focusOut);
+}
+
+} // namespace
+
+class TSpinEditTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TSpinEdit> spin;
+
+private slots:
+    void init() { spin = std::make_unique<TSpinEdit>(1, 1000, 1); }
+    void cleanup() { spin.reset(); }
+
+    void startsAtOne() {
+        QCOMPARE(spin->text(), QString("1"));
+        QCOMPARE(spin->Value(), 1);
+    }
+
+    void readings_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("textAfterFocusOut");
+        QTest::addColumn<int>("valueAfterFocusOut");
+        QTest::addRow("in range") << "7" << 7 << "7" << 7;
+        QTest::addRow("plus sign") << "+7" << 7 << "+7" << 7;
+        QTest::addRow("zero") << "0" << 0 << "1" << 1;
+        QTest::addRow("negative") << "-3" << -3 << "1" << 1;
+        QTest::addRow("above the range") << "5000" << 5000 << "1000" << 1000;
+        QTest::addRow("empty") << "" << 1 << "" << 1;
+        QTest::addRow("sign alone") << "-" << 1 << "-" << 1;
+        QTest::addRow("fraction") << "2.5" << 1 << "2.5" << 1;
+        QTest::addRow("pasted letters") << "abc" << 1 << "abc" << 1;
+        QTest::addRow("beyond 32 bits") << "99999999999" << 1 << "99999999999" << 1;
+    }
+    void readings() {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QFETCH(QString, textAfterFocusOut);
+        QFETCH(int, valueAfterFocusOut);
+        Editor(*spin)->setText(text);
+        QCOMPARE(spin->Value(), value);
+        LoseFocus(*spin);
+        QCOMPARE(spin->text(), textAfterFocusOut);
+        QCOMPARE(spin->Value(), valueAfterFocusOut);
+    }
+
+    void typing_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("digits and signs") << "+-12"
+                                          << "+-12";
+        QTest::addRow("decimal separator") << "2.5"
+                                           << "2.5";
+        QTest::addRow("letters refused") << "1a2b"
+                                         << "12";
+        QTest::addRow("blank refused") << "1 2"
+                                       << "12";
+    }
+    void typing() {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        Editor(*spin)->clear();
+        QTest::keyClicks(spin.get(), typed);
+        QCOMPARE(spin->text(), text);
+    }
+
+    void enterIsRefused() {
+        Editor(*spin)->setText("5");
+        QTest::keyClick(spin.get(), Qt::Key_Return);
+        QCOMPARE(spin->text(), QString("5"));
+    }
+
+    void steps_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("value");
+        QTest::addRow("up") << "5" << 1 << 6;
+        QTest::addRow("down") << "5" << -1 << 4;
+        QTest::addRow("up at the top") << "1000" << 1 << 1000;
+        QTest::addRow("down at the bottom") << "1" << -1 << 1;
+        QTest::addRow("up from above the range") << "5000" << 1 << 1000;
+        QTest::addRow("up from letters") << "abc" << 1 << 2;
+    }
+    void steps() {
+        QFETCH(QString, text);
+        QFETCH(int, steps);
+        QFETCH(int, value);
+        Editor(*spin)->setText(text);
+        spin->stepBy(steps);
+        QCOMPARE(spin->Value(), value);
+        QCOMPARE(spin->text(), QString::number(value));
+    }
+
+    void arrowKeysStep() {
+        Editor(*spin)->setText("5");
+        QTest::keyClick(spin.get(), Qt::Key_Up);
+        QCOMPARE(spin->Value(), 6);
+        QTest::keyClick(spin.get(), Qt::Key_Down);
+        QTest::keyClick(spin.get(), Qt::Key_Down);
+        QCOMPARE(spin->Value(), 4);
+    }
+};
+
+QTEST_MAIN(TSpinEditTest)
+#include "SpinEditTest.moc"
