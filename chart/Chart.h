@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+class TChartPlot;
+
 // Windows colour value 0x00BBGGRR.
 using TColor = std::uint32_t;
 constexpr TColor clGreen = 0x008000;
@@ -38,7 +40,8 @@ private:
 };
 
 // Chart1: the Graph page's bar chart with Series1 (position 0, green) and
-// Series2 (position 1, red).
+// Series2 (position 1, red). The series hold the points; the drawing is built
+// the first time the chart is shown, so an unseen chart costs nothing at start.
 class TChart : public QWidget {
     Q_OBJECT
 
@@ -52,6 +55,14 @@ public:
     // Adds a point to the series at the given position and redraws.
     int AddXY(int seriesPosition, double x, double y, const QString& label, TColor color);
 
+    // The drawing, or null while the chart has never been shown.
+    TChartPlot* Plot() const { return plot_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     std::vector<TBarSeries> series_;
+    TChartPlot* plot_ = nullptr;
 };

@@ -1,0 +1,174 @@
+#include "chart/ChartPlot.h"
+
+#include "app/Fonts.h"
+#include "chart/AxisNumberFormat.h"
+#include "chart/BarMarks.h"
+#include "chart/ChartSettings.h"
+#include "chart/ChartWalls.h"
+#include "chart/DepthView.h"
+#include "chart/PointBars.h"
+#include "chart/PointLabels.h"
+
+#include <algorithm>
+
+namespace {
+
+// Axis numbers in the chart's "#,##0.###" format.
+class TNumberTicker : public QCPAxisTicker {
+protected:
+    QString getTickLabel(double tick, const QLocale&, QChar, int) override {
+        return FormatAxisNumber(tick);
+    }
+};
+
+void StyleAxis(QCPAxis* axis) {
+    axis->setTickLabelFont(WindowFont(11));
+    axis->setBasePen(QPen(Qt::black, 0));
+    axis->setTickPen(QPen(Qt::black, 0));
+    axis->setTickLength(0, 4);
+    axis->setSubTicks(false);
+    axis->grid()->setVisible(false);
+}
+
+// The X range while no series holds a point: the two places the quiz uses.
+const QCPRange EmptyKeyRange(0.5, 2.5);
+const QCPRange EmptyValueRange(0, 10);
+
+} // namespace
+
+TChartPlot::TChartPlot(const std::vector<TBarSeries>& series, QWidget* parent)
+    : QCustomPlot(parent), series_(series), numberTicker_(new TNumberTicker),
+      labelTicker_(new QCPAxisTickerText) {
+    setBackground(palette().window());
+
+    QCPAxisRect* plotArea = axisRect();
+    plotLayout()->take(plotArea);
+    plotLayout()->simplify();
+
+    title_ = new QCPTextElement(this, ChartTitle, WindowFont(12));
+    title_->setTextColor(QColor(0, 0, 128));
+    title_->setMargins(QMargins(0, 6, 0, 0));
+    auto* body = new QCPLayoutGrid;
+    plotLayout()->addElement(0, 0, title_);
+    plotLayout()->addElement(1, 0, body);
+    body->addElement(0, 0, plotArea);
+    BuildLegend(body);
+
+    StyleAxis(xAxis);
+    StyleAxis(yAxis);
+    yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TNumberTicker));
+    labelTicker_->setSubTickCount(0);
+
+    walls_ = new TChartWalls(plotArea, "grid");
+    std::vector<const TPointBars*> drawn;
+    for (const TBarSeries& one : series_) {
+        bars_.push_back(new TPointBars(plotArea, one));
+        drawn.push_back(bars_.back());
+    }
+    addLayer("marks", layer("main"), limAbove);
+    marks_ = new TBarMarks(this, "marks", std::move(drawn));
+
+    Refresh();
+}
+
+void TChartPlot::BuildLegend(QCPLayoutGrid* body) {
+    legend->setVisible(true);
+    legend->setFont(WindowFont(11));
+    legend->setBorderPen(QPen(Qt::black, 0));
+    legend->setIconSize(16, 11);
+    legend->setRowSpacing(2);
+
+    // The legend keeps its natural size at the top of its column.
+    auto* column = new QCPLayoutGrid;
+    body->addElement(0, 1, column);
+    body->setColumnStretchFactor(1, 0.001);
+    column->addElement(0, 0, legend);
+    column->addElement(1, 0, new QCPLayoutElement(this));
+    column->setRowStretchFactor(0, 0.001);
+    column->setMinimumMargins(QMargins(6, 30, 8, 0));
+}
+
+void TChartPlot::Refresh() {
+    for (TPointBars* bars : bars_)
+        bars->Refresh();
+    UpdateBottomAxis();
+    UpdateRanges();
+    replot();
+}
+
+void TChartPlot::UpdateBottomAxis() {
+    const std::vector<TAxisLabel> labels = BottomAxisLabels(series_);
+    if (labels.empty()) {
+        xAxis->setTicker(numberTicker_);
+        return;
+    }
+    QMap<double, QString> ticks;
+    for (const TAxisLabel& label : labels)
+        ticks[label.X] = label.Text;
+    labelTicker_->setTicks(ticks);
+    xAxis->setTicker(labelTicker_);
+}
+
+void TChartPlot::UpdateRanges() {
+    bool anyPoint = false;
+    QCPRange keys;
+    QCPRange values(0, 0);
+    for (const TBarSeries& one : series_) {
+        for (const TChartPoint& point : one.Points()) {
+            keys = anyPoint ? QCPRange(std::min(keys.lower, point.X), std::max(keys.upper, point.X))
+                            : QCPRange(point.X, point.X);
+            values.expand(point.Y);
+            anyPoint = true;
+        }
+    }
+    if (!anyPoint) {
+        xAxis->setRange(EmptyKeyRange);
+        valueSpan_ = EmptyValueRange;
+        return;
+    }
+    xAxis->setRange(keys.lower - 0.5, keys.upper + 0.5);
+    if (values.size() == 0)
+        values.upper = values.lower + 1;
+    valueSpan_ = values;
+}
+
+void TChartPlot::updateLayout() {
+    QCustomPlot::updateLayout();
+    // The depth and the room for the marks follow the laid-out plot area, and
+    // the margins they ask for change that area; a second pass settles it.
+    for (int pass = 0; pass < 2 && FitDepthAndMarks(); ++pass)
+        QCustomPlot::updateLayout();
+}
+
+bool TChartPlot::FitDepthAndMarks() {
+    bool changed = false;
+    QCPAxisRect* plotArea = axisRect();
+
+    const QPointF depth = DepthOffset(plotArea->outerRect().size());
+    if (depth != depth_) {
+        depth_ = depth;
+        walls_->SetDepth(depth);
+        for (TPointBars* bars : bars_)
+            bars->SetDepth(depth);
+        marks_->SetDepth(depth);
+    }
+    const QMargins room(0, qRound(-depth.y()) + 6, qRound(depth.x()) + 6, 0);
+    if (plotArea->minimumMargins() != room) {
+        plotArea->setMinimumMargins(room);
+        changed = true;
+    }
+
+    // Raise the top of the value range until the tallest bar's mark fits.
+    QCPRange values = valueSpan_;
+    const bool anyPoint = std::any_of(series_.begin(), series_.end(),
+                                      [](const TBarSeries& one) { return !one.Points().empty(); });
+    const double height = plotArea->rect().height();
+    const double belowMarks = height - marks_->Headroom();
+    if (anyPoint && belowMarks > height / 4)
+        values.upper = values.lower + values.size() * height / belowMarks;
+    if (values != yAxis->range()) {
+        yAxis->setRange(values);
+        changed = true;
+    }
+    return changed;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Chart1's drawing: the title, the axes, the walls, one bar set per series with
+// its marks, and the legend at the right. It reads the series' points and
+// redraws on Refresh.
+
+#include "chart/Chart.h"
+
+#include <qcustomplot.h>
+
+#include <vector>
+
+class TBarMarks;
+class TChartWalls;
+class TPointBars;
+
+class TChartPlot : public QCustomPlot {
+    Q_OBJECT
+
+public:
+    TChartPlot(const std::vector<TBarSeries>& series, QWidget* parent);
+
+    void Refresh();
+
+    QCPTextElement* Title() const { return title_; }
+    const TBarMarks& Marks() const { return *marks_; }
+    QPointF Depth() const { return depth_; }
+
+protected:
+    void updateLayout() override;
+
+private:
+    void BuildLegend(QCPLayoutGrid* row);
+    void UpdateBottomAxis();
+    void UpdateRanges();
+    bool FitDepthAndMarks();
+
+    const std::vector<TBarSeries>& series_;
+    std::vector<TPointBars*> bars_;
+    QCPTextElement* title_ = nullptr;
+    TChartWalls* walls_ = nullptr;
+    TBarMarks* marks_ = nullptr;
+    QSharedPointer<QCPAxisTicker> numberTicker_;
+    QSharedPointer<QCPAxisTickerText> labelTicker_;
+    QPointF depth_;
+    QCPRange valueSpan_; // the Y values' range, before room is made for the marks
+};

@@ -1,0 +1,52 @@
+#include "chart/PointBars.h"
+
+#include "chart/ChartColors.h"
+#include "chart/DepthView.h"
+
+TPointBars::TPointBars(QCPAxisRect* axisRect, const TBarSeries& series)
+    : QCPBars(axisRect->axis(QCPAxis::atBottom), axisRect->axis(QCPAxis::atLeft)), series_(series) {
+    setObjectName(series.Name());
+    setName(series.Name());
+    setPen(QPen(Qt::black, 0));
+    setBrush(ToQColor(series.SeriesColor()));
+    setWidth(0.6);
+    setSelectable(QCP::stNone);
+}
+
+void TPointBars::Refresh() {
+    QVector<double> keys;
+    QVector<double> values;
+    for (const TChartPoint& point : series_.Points()) {
+        keys << point.X;
+        values << point.Y;
+    }
+    setData(keys, values, true);
+}
+
+QRectF TPointBars::FrontFace(const TChartPoint& point) const {
+    return getBarRect(point.X, point.Y);
+}
+
+void TPointBars::draw(QCPPainter* painter) {
+    applyDefaultAntialiasingHint(painter);
+    painter->setPen(mPen);
+    for (const TChartPoint& point : series_.Points()) {
+        const QColor color = ToQColor(point.Color);
+        const QRectF front = FrontFace(point);
+        const TBoxFaces faces = BoxFaces(front, depth_);
+        painter->setBrush(color.darker(150));
+        painter->drawPolygon(faces.Side);
+        painter->setBrush(color.lighter(135));
+        painter->drawPolygon(faces.Top);
+        painter->setBrush(color);
+        painter->drawRect(front);
+    }
+}
+
+QRect TPointBars::clipRect() const {
+    // The faces in depth reach over the front plane's top and right edges.
+    const QRect front = QCPBars::clipRect();
+    const int dx = qRound(depth_.x());
+    const int dy = qRound(depth_.y());
+    return front.adjusted(0, dy, dx, 0);
+}

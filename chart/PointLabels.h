@@ -1,0 +1,24 @@
+#pragma once
+// The texts the chart shows for its points: the marks over the bars and the
+// bottom axis's labels.
+
+#include "chart/Chart.h"
+
+#include <QString>
+
+#include <vector>
+
+struct TAxisLabel {
+    double X = 0;
+    QString Text;
+    bool operator==(const TAxisLabel&) const = default;
+};
+
+// A mark shows the point's label, or its value when the point has no label.
+QString MarkText(const TChartPoint& point);
+
+// Once points exist the bottom axis is labelled by point index: for each index,
+// the label of the first series (in series order) holding a point at that
+// index, placed at that point's X. With Series1 at x 1 and Series2 at x 2 this
+// labels x 1 only. Empty while no series holds a point.
+std::vector<TAxisLabel> BottomAxisLabels(const std::vector<TBarSeries>& series);

@@ -1,0 +1,184 @@
+#include "tests/chart/ChartTestSuites.h"
+#include "tests/chart/QuizResults.h"
+
+#include "chart/AxisNumberFormat.h"
+#include "chart/BarMarks.h"
+#include "chart/Chart.h"
+#include "chart/ChartPlot.h"
+#include "chart/ChartSettings.h"
+#include "chart/PointBars.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+class ChartDrawingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawingWaitsUntilShown();
+    void titleAndLegendFromTheStart();
+    void bottomAxisShowsNumbersUntilPointsExist();
+    void bottomAxisShowsTheFirstSeriesLabel();
+    void leftAxisUsesTheNumberFormat();
+    void marksStandOverTheirBars_data();
+    void marksStandOverTheirBars();
+    void barsAndMarksInTheirColours();
+    void pointsAddedBeforeShowingAreDrawn();
+
+private:
+    // A 400 x 250 chart shown on screen, as on the Graph page.
+    static std::unique_ptr<TChart> ShownChart();
+    // Keeps a picture of the chart when LEXICRAM_CHART_PICTURES names a folder.
+    static void KeepPicture(TChart& chart, const QString& name);
+};
+
+std::unique_ptr<TChart> ChartDrawingTest::ShownChart() {
+    auto chart = std::make_unique<TChart>();
+    chart->setObjectName("Chart1");
+    chart->resize(400, 250);
+    chart->show();
+    if (!QTest::qWaitForWindowExposed(chart.get()))
+        qWarning("chart window not exposed");
+    return chart;
+}
+
+void ChartDrawingTest::KeepPicture(TChart& chart, const QString& name) {
+    const QString folder = qEnvironmentVariable("LEXICRAM_CHART_PICTURES");
+    if (!folder.isEmpty())
+        QVERIFY(chart.grab().save(QDir(folder).filePath(name + ".png")));
+}
+
+namespace {
+
+QStringList Texts(const QVector<QString>& labels) {
+    return QStringList(labels.begin(), labels.end());
+}
+
+// The colour at the middle of the left edge of a rectangle, one pixel in.
+QColor ColorInside(const QImage& image, const QRectF& rect) {
+    return image.pixelColor(QPointF(rect.left() + 2, rect.center().y()).toPoint());
+}
+
+} // namespace
+
+void ChartDrawingTest::drawingWaitsUntilShown() {
+    TChart chart;
+    AddQuizResults(chart, 1, 1);
+    QVERIFY(!chart.Plot());
+}
+
+void ChartDrawingTest::titleAndLegendFromTheStart() {
+    auto chart = ShownChart();
+    TChartPlot* plot = chart->Plot();
+    QVERIFY(plot);
+    QCOMPARE(plot->Title()->text(), "Right Vs Wrong Answers for the last test");
+
+    QVERIFY(plot->legend->visible());
+    QCOMPARE(plot->legend->itemCount(), 2);
+    QCOMPARE(plot->plottable(0)->name(), "Series1");
+    QCOMPARE(plot->plottable(0)->brush().color(), QColor(0, 128, 0));
+    QCOMPARE(plot->plottable(1)->name(), "Series2");
+    QCOMPARE(plot->plottable(1)->brush().color(), QColor(255, 0, 0));
+    QVERIFY(plot->Marks().Marks().empty());
+    KeepPicture(*chart, "chart-empty");
+}
+
+void ChartDrawingTest::bottomAxisShowsNumbersUntilPointsExist() {
+    auto chart = ShownChart();
+    const QVector<double> ticks = chart->Plot()->xAxis->tickVector();
+    QVERIFY(!ticks.isEmpty());
+    QStringList numbers;
+    for (double tick : ticks)
+        numbers << FormatAxisNumber(tick);
+    QCOMPARE(Texts(chart->Plot()->xAxis->tickVectorLabels()), numbers);
+}
+
+void ChartDrawingTest::bottomAxisShowsTheFirstSeriesLabel() {
+    auto chart = ShownChart();
+    AddQuizResults(*chart, 3, 2);
+    AddQuizResults(*chart, 1, 4);
+    const QCPAxis* bottom = chart->Plot()->xAxis;
+    QCOMPARE(bottom->tickVector(), QVector<double>{1.0});
+    QCOMPARE(Texts(bottom->tickVectorLabels()), QStringList{"Correct Answers"});
+}
+
+void ChartDrawingTest::leftAxisUsesTheNumberFormat() {
+    auto chart = ShownChart();
+    AddQuizResults(*chart, 2500, 1200);
+    const QCPAxis* left = chart->Plot()->yAxis;
+    QStringList formatted;
+    for (double tick : left->tickVector())
+        formatted << FormatAxisNumber(tick);
+    QCOMPARE(Texts(left->tickVectorLabels()), formatted);
+    QVERIFY(formatted.contains("2,000"));
+}
+
+void ChartDrawingTest::marksStandOverTheirBars_data() {
+    QTest::addColumn<QList<int>>("counts"); // correct, wrong, correct, wrong, ...
+    QTest::addRow("one quiz") << QList<int>{3, 2};
+    QTest::addRow("no wrong answers") << QList<int>{5, 0};
+    QTest::addRow("no right answers") << QList<int>{0, 5};
+    QTest::addRow("two quizzes") << QList<int>{3, 2, 1, 4};
+    QTest::addRow("large counts") << QList<int>{1000, 1};
+}
+
+void ChartDrawingTest::marksStandOverTheirBars() {
+    QFETCH(QList<int>, counts);
+    auto chart = ShownChart();
+    for (int i = 0; i + 1 < counts.size(); i += 2)
+        AddQuizResults(*chart, counts[i], counts[i + 1]);
+
+    const TChartPlot& plot = *chart->Plot();
+    const std::vector<TMark> marks = plot.Marks().Marks();
+    QCOMPARE(marks.size(), std::size_t(counts.size()));
+    const QRectF below = QRectF(plot.rect()).adjusted(0, plot.Title()->outerRect().bottom(), 0, 0);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const TMark& mark = marks[i];
+        const bool correct = i < marks.size() / 2;
+        QCOMPARE(mark.Text, correct ? "Correct Answers" : "Wrong Answers");
+        QCOMPARE(mark.Arrow.length(), MarkArrowLength);
+        QCOMPARE(mark.Arrow.p2().y(), mark.Box.bottom());
+        QVERIFY2(below.contains(mark.Box), qPrintable(mark.Text));
+    }
+    KeepPicture(*chart, QString("chart-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+}
+
+void ChartDrawingTest::barsAndMarksInTheirColours() {
+    auto chart = ShownChart();
+    AddQuizResults(*chart, 3, 2);
+    // A point keeps its own colour whatever its series' colour.
+    chart->AddXY(0, 3.0, 1, "Odd One", clRed);
+
+    TChartPlot& plot = *chart->Plot();
+    const QImage image = chart->grab().toImage();
+    const auto* series1 = static_cast<const TPointBars*>(plot.plottable(0));
+    const auto* series2 = static_cast<const TPointBars*>(plot.plottable(1));
+    QCOMPARE(ColorInside(image, series1->FrontFace(chart->Series(0).Points()[0])),
+             QColor(0, 128, 0));
+    QCOMPARE(ColorInside(image, series2->FrontFace(chart->Series(1).Points()[0])),
+             QColor(255, 0, 0));
+    QCOMPARE(ColorInside(image, series1->FrontFace(chart->Series(0).Points()[1])),
+             QColor(255, 0, 0));
+    for (const TMark& mark : plot.Marks().Marks())
+        QCOMPARE(ColorInside(image, mark.Box), QColor(255, 255, 128));
+}
+
+void ChartDrawingTest::pointsAddedBeforeShowingAreDrawn() {
+    TChart chart;
+    AddQuizResults(chart, 4, 1);
+    chart.resize(400, 250);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QCOMPARE(chart.Plot()->plottable(0)->interface1D()->dataCount(), 1);
+    QCOMPARE(chart.Plot()->plottable(0)->interface1D()->dataMainValue(0), 4.0);
+    QCOMPARE(chart.Plot()->Marks().Marks().size(), 2u);
+}
+
+int RunChartDrawingTests(int argc, char** argv) {
+    ChartDrawingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ChartDrawingTest.moc"

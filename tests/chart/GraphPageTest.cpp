@@ -1,0 +1,57 @@
+#include "tests/chart/ChartTestSuites.h"
+#include "tests/chart/QuizResults.h"
+#include "tests/support/TestSupport.h"
+
+#include "app/Unit1.h"
+#include "chart/Chart.h"
+#include "chart/ChartPlot.h"
+
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+
+class GraphPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chartSitsOnTheGraphPage();
+    void chartIsDrawnWhenThePageIsFirstShown();
+};
+
+void GraphPageTest::chartSitsOnTheGraphPage() {
+    TRecordingCuePlayer cues;
+    TScriptedDialogs dialogs;
+    TForm1 form;
+    QVERIFY(form.Chart1);
+    QCOMPARE(form.Chart1->objectName(), "Chart1");
+    QCOMPARE(form.Chart1->parentWidget(), form.TabSheet2);
+    QCOMPARE(form.Chart1->geometry(), QRect(8, 40, 400, 250));
+    QVERIFY(form.Chart1->Series(0).Points().empty());
+    QVERIFY(form.Chart1->Series(1).Points().empty());
+}
+
+void GraphPageTest::chartIsDrawnWhenThePageIsFirstShown() {
+    TRecordingCuePlayer cues;
+    TScriptedDialogs dialogs;
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.Chart1->Plot());
+
+    AddQuizResults(*form.Chart1, 3, 2);
+    AddQuizResults(*form.Chart1, 4, 0);
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    QVERIFY(form.Chart1->Plot());
+    QCOMPARE(form.Chart1->Plot()->size(), QSize(400, 250));
+
+    const QString folder = qEnvironmentVariable("LEXICRAM_CHART_PICTURES");
+    if (!folder.isEmpty())
+        QVERIFY(form.grab().save(QDir(folder).filePath("graph-page.png")));
+}
+
+int RunGraphPageTests(int argc, char** argv) {
+    GraphPageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "GraphPageTest.moc"

@@ -1,0 +1,9 @@
+#pragma once
+// Adds one quiz's results to a chart the way the end of a quiz does.
+
+#include "chart/Chart.h"
+
+inline void AddQuizResults(TChart& chart, int correctCount, int wrongCount) {
+    chart.AddXY(0, 1.0, correctCount, "Correct Answers", clGreen);
+    chart.AddXY(1, 2.0, wrongCount, "Wrong Answers", clRed);
+}
