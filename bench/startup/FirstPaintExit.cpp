@@ -19,7 +19,8 @@ void EndProcess(int code) {
 
 class TFirstPaintWatch : public QObject {
 public:
-    using QObject::QObject;
+    TFirstPaintWatch(QObject* parent, std::function<void()> beforeExit)
+        : QObject(parent), beforeExit_(std::move(beforeExit)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -27,18 +28,23 @@ protected:
             seen_ = true;
             // The paint event starts the frame; the timer fires once the whole
             // window has been painted and its backing store flushed.
-            QTimer::singleShot(0, [] { EndProcess(0); });
+            QTimer::singleShot(0, [this] {
+                if (beforeExit_)
+                    beforeExit_();
+                EndProcess(0);
+            });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    std::function<void()> beforeExit_;
     bool seen_ = false;
 };
 
 } // namespace
 
-void ExitOnFirstPaint(QWidget* window) {
-    window->installEventFilter(new TFirstPaintWatch(window));
+void ExitOnFirstPaint(QWidget* window, std::function<void()> beforeExit) {
+    window->installEventFilter(new TFirstPaintWatch(window, std::move(beforeExit)));
     QTimer::singleShot(PaintDeadlineMs, [] { EndProcess(3); });
 }

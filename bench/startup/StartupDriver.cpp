@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     const double floorKiB = Median(floor.PeakRssKiB);
     const double extraKiB = windowKiB - floorKiB;
     std::printf("medians of %zu/%zu runs: window %.1f ms, floor %.1f ms, ratio %.2f; "
-                "window %.1f MiB, floor %.1f MiB, +%.1f MiB\n",
+                "window %.1f MiB, floor %.1f MiB, %+.1f MiB\n",
                 window.WallMs.size(), floor.WallMs.size(), windowMs, floorMs, ratio,
                 windowKiB / 1024, floorKiB / 1024, extraKiB / 1024);
 
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
                      FormatMilliseconds(floorMs), FormatRatio(ratio),
                      "<= " + FormatRatio(TimeTarget), ratio <= TimeTarget ? "yes" : "no"});
     char extra[32];
-    std::snprintf(extra, sizeof extra, "+%.1f MiB", extraKiB / 1024);
+    std::snprintf(extra, sizeof extra, "%+.1f MiB", extraKiB / 1024);
     PrintSummaryRow({"peak memory" + on, FormatMiB(windowKiB), FormatMiB(floorKiB), extra,
                      "<= +12 MiB", extraKiB <= MemoryTargetKiB ? "yes" : "no"});
     return window.Failures + floor.Failures == 0 ? 0 : 1;

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, in build-bench/) and runs all three: start-up
+# and peak memory against a bare window (offscreen and under Xvfb), the word
+# list file against its floors, and the quiz's verdict-to-question time. Ends
+# with one summary table in Markdown, also kept in build-bench/bench/summary.md.
+#
+#   bench/run.sh            RUNS=15 start-up runs of each window per platform
+#   RUNS=31 bench/run.sh
+#
+# The benchmarks measure and print; none of them fails on a time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD_DIR=${BUILD_DIR:-build-bench}
+RUNS=${RUNS:-15}
+TARGETS=(lexicram_startup_window lexicram_startup_floor lexicram_startup_driver
+         lexicram_bench_wordlist lexicram_bench_quiz)
+
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target "${TARGETS[@]}"
+
+bench="$BUILD_DIR/bench"
+log="$bench/run.log"
+: >"$log"
+
+echo "== start-up, offscreen"
+"$bench/startup/lexicram_startup_driver" --runs="$RUNS" --platform=offscreen \
+    "$bench/startup/lexicram_startup_window" "$bench/startup/lexicram_startup_floor" | tee -a "$log"
+
+echo "== start-up, Xvfb"
+if command -v xvfb-run >/dev/null; then
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+        "$bench/startup/lexicram_startup_driver" --runs="$RUNS" --platform=xcb \
+        "$bench/startup/lexicram_startup_window" "$bench/startup/lexicram_startup_floor" |
+        tee -a "$log"
+else
+    echo "xvfb-run not found (apt-get install xvfb xauth): skipped"
+fi
+
+echo "== word list file"
+# Run from the build tree: it is on disk, where fsync does real work.
+(cd "$bench/wordlist" && ./lexicram_bench_wordlist --benchmark_color=false) | tee -a "$log"
+
+echo "== quiz"
+QT_QPA_PLATFORM=offscreen "$bench/quiz/lexicram_bench_quiz" | tee -a "$log"
+
+summary="$bench/summary.md"
+{
+    echo "| measure | LEXICRAM | floor | ratio | target | met |"
+    echo "|---|---|---|---|---|---|"
+    grep '^row|' "$log" | sed 's/^row//; s/$/|/'
+} >"$summary"
+echo
+echo "== summary ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores)"
+cat "$summary"
