@@ -92,14 +92,22 @@ class TQuizPageTest : public QObject {
     std::uint32_t clockNow = 0;
     TForm1* form = nullptr;
 
-    QString WriteList(const QString& name, const TEntries& entries) {
+    // A list file of the given lines, each ended by CR LF.
+    QString WriteLines(const QString& name, const QList<QByteArray>& lines) {
         const QString path = dir.filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(path));
-        for (const auto& [word, definition] : entries)
-            file.write(word + "\r\n" + definition + "\r\n");
+        for (const QByteArray& line : lines)
+            file.write(line + "\r\n");
         return path;
+    }
+
+    QString WriteList(const QString& name, const TEntries& entries) {
+        QList<QByteArray> lines;
+        for (const auto& [word, definition] : entries)
+            lines << word << definition;
+        return WriteLines(name, lines);
     }
 
     void Load(const QString& path) {
@@ -227,8 +235,8 @@ private slots:
         QCOMPARE(actuallyUsable, usable);
 
         QStringList actuallyOn;
-        for (QWidget* widget : {static_cast<QWidget*>(form->Group1), form->CorrectBtn,
-                                static_cast<QWidget*>(form->wrongbtn)})
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{form->Group1, form->CorrectBtn, form->wrongbtn})
             if (OwnFlagOn(widget))
                 actuallyOn << widget->objectName();
         QCOMPARE(actuallyOn, ownFlagsOn);
@@ -421,12 +429,11 @@ private slots:
         QCOMPARE(form->QuestionCounter->text(), QString("Questions left: 1"));
     }
 
-    // Words after an empty word line are moved down at load, so a quiz can
-    // ask every one of them.
+    // An empty word line leaves its slot empty and the later words one slot
+    // further on; the load moves them down, so a quiz can ask every one.
     void loadClosesGapsInTheList() {
-        Load(WriteList(
-            "gaps.lst",
-            {{"cat", "feline"}, {"", ""}, {"dog", "canine"}, {"", "x"}, {"cow", "bovine"}}));
+        Load(WriteLines("gaps.lst",
+                        {"cat", "feline", "", "dog", "canine", "", "", "cow", "bovine"}));
         QCOMPARE(CountWords(QuizTable), 3);
         for (int slot = 1; slot <= 3; ++slot)
             QVERIFY(!IsSlotEmpty(QuizTable, slot));
