@@ -1,23 +1,36 @@
 #include "app/Unit1.h"
 
 #include "app/Cues.h"
+#include "app/FileDialogs.h"
+#include "app/Fonts.h"
 #include "app/HandlerGuard.h"
+#include "app/Pictures.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle("The LEXICRAM by Orvandel");
+    setWindowIcon(MainIcon());
+    setFont(WindowFont());
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
     // Client area 422 x 396; with a standard frame the outer size is 430 x 423.
     resize(422, 396);
     move(401, 397);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
+    // The page control fills the client area and follows its size.
+    auto* clientArea = new QVBoxLayout(this);
+    clientArea->setContentsMargins(0, 0, 0, 0);
+    clientArea->addWidget(PageControl1);
     auto addPage = [this](QWidget*& page, const char* name, const char* caption) {
         page = new QWidget;
         page->setObjectName(name);
@@ -29,10 +42,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     addPage(TabSheet2, "TabSheet2", "Graph");
     PageControl1->setCurrentWidget(EnterPage);
 
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName("OpenDialog1");
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setObjectName("SaveDialog1");
+    OpenDialog1 = CreateOpenDialog(this);
+    SaveDialog1 = CreateSaveDialog(this);
 
     BuildEnterPage();
     BuildQuizPage();
@@ -49,7 +60,9 @@ void TForm1::FormCreate(QObject*) {
     QuizType = 0;
 }
 
-void TForm1::FormClose(QObject*) { PlayCue("GD_DEATH.wav", SND_SYNC); }
+void TForm1::FormClose(QObject*) {
+    PlayCue("GD_DEATH.wav", SND_SYNC);
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     RunGuarded(this, [this] { FormClose(this); });

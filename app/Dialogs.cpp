@@ -1,0 +1,16 @@
+#include "app/Dialogs.h"
+
+#include "app/MessageBoxes.h"
+
+namespace {
+TDialogs* installedDialogs = nullptr;
+} // namespace
+
+TDialogs& Dialogs() {
+    static TMessageBoxes messageBoxes;
+    return installedDialogs ? *installedDialogs : messageBoxes;
+}
+
+void SetDialogs(TDialogs* dialogs) {
+    installedDialogs = dialogs;
+}

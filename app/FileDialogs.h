@@ -1,0 +1,11 @@
+#pragma once
+// The window's two file dialogs, shared by the pages for the whole run.
+
+class QFileDialog;
+class QWidget;
+
+// OpenDialog1: serves Load List and Load Word List. Any name may be typed,
+// existing or not; the load itself reports a missing file.
+QFileDialog* CreateOpenDialog(QWidget* parent);
+// SaveDialog1: serves Save List; replaces an existing file without asking.
+QFileDialog* CreateSaveDialog(QWidget* parent);

@@ -1,0 +1,15 @@
+#include "app/HandlerGuard.h"
+
+#include "app/AnsiText.h"
+#include "app/ApplicationTitle.h"
+#include "app/Dialogs.h"
+
+std::string ErrorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        return message + '.';
+    return message;
+}
+
+void ShowApplicationError(QWidget* parent, const char* message) {
+    Dialogs().ShowError(parent, ApplicationTitle(), AnsiToQString(ErrorBoxText(message)));
+}

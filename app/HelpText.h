@@ -1,0 +1,7 @@
+#pragma once
+// The Information page's fixed help text.
+
+#include <QStringList>
+
+// The help text's lines, in order, blanks included.
+QStringList HelpTextLines();

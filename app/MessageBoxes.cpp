@@ -1,0 +1,67 @@
+#include "app/MessageBoxes.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+
+// A message box that opens in the middle of the screen rather than over its
+// parent. It moves itself once its size is known, before it is mapped.
+class TCentredMessageBox : public QMessageBox {
+public:
+    TCentredMessageBox(QWidget* parent, Icon icon, const QString& caption, const QString& text)
+        : QMessageBox(icon, caption, text, NoButton, parent) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen)
+            move(screen->availableGeometry().center() - rect().center());
+    }
+};
+
+void ShowNotice(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                const QString& text) {
+    TCentredMessageBox box(parent, icon, caption, text);
+    box.addButton(QMessageBox::Ok)->setText("OK");
+    box.exec();
+}
+
+} // namespace
+
+bool TMessageBoxes::Confirm(QWidget* parent, const QString& question) {
+    TCentredMessageBox box(parent, QMessageBox::Question, "Confirm", question);
+    QPushButton* yes = box.addButton(QMessageBox::Yes);
+    yes->setText("&Yes");
+    QPushButton* no = box.addButton(QMessageBox::No);
+    no->setText("&No");
+    box.setDefaultButton(yes);
+    // Escape and the close button both answer No.
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void TMessageBoxes::Inform(QWidget* parent, const QString& text) {
+    ShowNotice(parent, QMessageBox::Information, "Information", text);
+}
+
+std::optional<QString> TMessageBoxes::Execute(QFileDialog* dialog) {
+    if (dialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog->selectedFiles();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.first();
+}
+
+void TMessageBoxes::ShowError(QWidget* parent, const QString& caption, const QString& text) {
+    ShowNotice(parent, QMessageBox::Critical, caption, text);
+}

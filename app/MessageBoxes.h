@@ -1,0 +1,13 @@
+#pragma once
+// The program's real dialogs: Qt message boxes centred on the screen, and file
+// dialogs run modally.
+
+#include "app/Dialogs.h"
+
+class TMessageBoxes : public TDialogs {
+public:
+    bool Confirm(QWidget* parent, const QString& question) override;
+    void Inform(QWidget* parent, const QString& text) override;
+    std::optional<QString> Execute(QFileDialog* dialog) override;
+    void ShowError(QWidget* parent, const QString& caption, const QString& text) override;
+};

@@ -1,0 +1,141 @@
+// The two shared file dialogs: their settings, and the name each offers next.
+#include "app/Dialogs.h"
+#include "app/MessageBoxes.h"
+#include "app/Unit1.h"
+#include "tests/app/AppTests.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class TestFileDialogs : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TRecordingCuePlayer> cues;
+    std::unique_ptr<TScriptedDialogs> dialogs;
+    std::unique_ptr<TForm1> form;
+    QTemporaryDir folder;
+
+    QFileDialog* DialogNamed(const QString& name) const {
+        return name == "OpenDialog1" ? form->OpenDialog1 : form->SaveDialog1;
+    }
+
+private slots:
+    void init() {
+        cues = std::make_unique<TRecordingCuePlayer>();
+        dialogs = std::make_unique<TScriptedDialogs>();
+        form = std::make_unique<TForm1>();
+    }
+    void cleanup() {
+        form.reset();
+        dialogs.reset();
+        cues.reset();
+    }
+
+    void settings_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("acceptMode");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("title");
+        QTest::addRow("open") << "OpenDialog1" << int(QFileDialog::AcceptOpen)
+                              << "String List files (*.txt *.lst)"
+                              << "Open" << false;
+        QTest::addRow("save") << "SaveDialog1" << int(QFileDialog::AcceptSave)
+                              << "Word List (*.lst)"
+                              << "Save List" << false;
+    }
+    void settings() {
+        QFETCH(QString, dialog);
+        QFETCH(int, acceptMode);
+        QFETCH(QString, filter);
+        QFETCH(QString, title);
+        QFileDialog* shown = DialogNamed(dialog);
+        QCOMPARE(shown->objectName(), dialog);
+        QCOMPARE(shown->parentWidget(), form.get());
+        QCOMPARE(int(shown->acceptMode()), acceptMode);
+        QCOMPARE(shown->fileMode(), QFileDialog::AnyFile);
+        QCOMPARE(shown->nameFilters(), QStringList{filter});
+        QCOMPARE(shown->windowTitle(), title);
+        QCOMPARE(shown->defaultSuffix(), QString());
+        QVERIFY(shown->testOption(QFileDialog::DontUseNativeDialog));
+        if (shown->acceptMode() == QFileDialog::AcceptSave)
+            QVERIFY(shown->testOption(QFileDialog::DontConfirmOverwrite));
+        QVERIFY(shown->isSizeGripEnabled());
+    }
+
+    // Load List and Load Word List share OpenDialog1, so each offers the
+    // name the other chose.
+    void chosenNameIsOfferedNextTime() {
+        const QString chosen = folder.filePath("verbs.lst");
+        dialogs->FileChoices << chosen;
+        QCOMPARE(ExecuteFileDialog(form->OpenDialog1), std::optional<QString>(chosen));
+        QCOMPARE(form->OpenDialog1->directory().absolutePath(), QDir(folder.path()).absolutePath());
+        QCOMPARE(form->OpenDialog1->selectedFiles(), QStringList{chosen});
+
+        dialogs->FileChoices << QString(); // cancelled
+        QCOMPARE(ExecuteFileDialog(form->OpenDialog1), std::nullopt);
+        QCOMPARE(form->OpenDialog1->selectedFiles(), QStringList{chosen});
+        QCOMPARE(dialogs->DialogsShown,
+                 (std::vector<QFileDialog*>{form->OpenDialog1, form->OpenDialog1}));
+    }
+
+    // Through the real dialog: a typed name comes back as typed, whether the
+    // file exists or not and with no extension added.
+    void typedNameIsReturnedAsIs_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("typed");
+        QTest::addRow("open, missing file") << "OpenDialog1"
+                                            << "missing.lst";
+        QTest::addRow("save, no extension") << "SaveDialog1"
+                                            << "nouns";
+        QTest::addRow("save, existing file") << "SaveDialog1"
+                                             << "existing.lst";
+    }
+    void typedNameIsReturnedAsIs() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, typed);
+        QFile existing(folder.filePath("existing.lst"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        QFileDialog* shown = DialogNamed(dialog);
+        shown->setDirectory(folder.path());
+
+        bool askedBeforeReplacing = false;
+        QTimer::singleShot(0, this, [this, typed, &askedBeforeReplacing] {
+            auto* active = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!active)
+                return;
+            auto* nameEdit = active->findChild<QLineEdit*>("fileNameEdit");
+            if (!nameEdit) {
+                active->reject();
+                return;
+            }
+            nameEdit->setText(typed);
+            // Should a question come up, answer Yes so that the dialog ends.
+            QTimer::singleShot(0, this, [&askedBeforeReplacing] {
+                if (auto* question =
+                        qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    askedBeforeReplacing = true;
+                    question->button(QMessageBox::Yes)->click();
+                }
+            });
+            QTest::keyClick(nameEdit, Qt::Key_Return);
+        });
+        TMessageBoxes realDialogs;
+        QCOMPARE(realDialogs.Execute(shown), std::optional<QString>(folder.filePath(typed)));
+        QVERIFY(!askedBeforeReplacing);
+    }
+};
+
+LEXICRAM_APP_TEST(TestFileDialogs);
+#include "FileDialogsTest.moc"

@@ -1,0 +1,173 @@
+// The main window: its place, look, pages, help text and its start and close cues.
+#include "app/Fonts.h"
+#include "app/Unit1.h"
+#include "tests/app/AppTests.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TRecordingCuePlayer> cues;
+    std::unique_ptr<TScriptedDialogs> dialogs;
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void init() {
+        cues = std::make_unique<TRecordingCuePlayer>();
+        dialogs = std::make_unique<TScriptedDialogs>();
+        form = std::make_unique<TForm1>();
+    }
+    void cleanup() {
+        form.reset();
+        dialogs.reset();
+        cues.reset();
+    }
+
+    void opensAtItsPlaceWithItsCaption() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(form->pos(), QPoint(401, 397));
+        QCOMPARE(form->size(), QSize(422, 396));
+        QCOMPARE(form->windowTitle(), QString("The LEXICRAM by Orvandel"));
+        QCOMPARE(form->PageControl1->currentWidget(), form->EnterPage);
+    }
+
+    void looksLikeTheSystemsDialogs() {
+        QCOMPARE(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
+        QCOMPARE(form->font().pixelSize(), 11);
+        const QString family = QFontInfo(form->font()).family();
+        QVERIFY2(family == "Liberation Sans" || family == "DejaVu Sans", qPrintable(family));
+        QCOMPARE(QFontInfo(form->Memo3->font()).family(), family);
+        QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
+    void pagesInTabOrder_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addRow("enter") << 0 << "EnterPage"
+                               << "EnterPage";
+        QTest::addRow("quiz") << 1 << "QuizPage"
+                              << "QuizPage";
+        QTest::addRow("information") << 2 << "TabSheet1"
+                                     << "Information";
+        QTest::addRow("graph") << 3 << "TabSheet2"
+                               << "Graph";
+    }
+    void pagesInTabOrder() {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QCOMPARE(form->PageControl1->count(), 4);
+        QCOMPARE(form->PageControl1->widget(index)->objectName(), name);
+        QCOMPARE(form->PageControl1->tabText(index), caption);
+    }
+
+    void pageControlFollowsTheWindowButTheHelpTextKeepsItsSize() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->resize(640, 520);
+        QTRY_COMPARE(form->PageControl1->geometry(), QRect(0, 0, 640, 520));
+        QCOMPARE(form->Memo3->size(), QSize(417, 369));
+    }
+
+    void helpTextBoxIsReadOnlyButSelectable() {
+        QPlainTextEdit* memo = form->Memo3;
+        QCOMPARE(memo->parentWidget(), form->TabSheet1);
+        QCOMPARE(memo->geometry(), QRect(0, 0, 417, 369));
+        QVERIFY(memo->isReadOnly());
+        QVERIFY(memo->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        QVERIFY(memo->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(memo->focusPolicy() & Qt::TabFocus);
+
+        // Typing changes nothing; the keyboard still selects.
+        const QString text = memo->toPlainText();
+        form->show();
+        form->PageControl1->setCurrentWidget(form->TabSheet1);
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        memo->setFocus();
+        QTest::keyClicks(memo, "xyz");
+        QTest::keyClick(memo, Qt::Key_Delete);
+        QCOMPARE(memo->toPlainText(), text);
+        QTest::keyClick(memo, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(memo->textCursor().selectedText(), QString("W E L C O M E"));
+    }
+
+    void helpTextLines_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        const QString lines[] = {
+            "W E L C O M E",
+            QString(43, '-'),
+            "      To use this program all you need to do is create a list of words that you "
+            "will ",
+            "use to quiz yourself or others. To create a list of words of up to 300, use the ",
+            "Enter Page. There you will be able to enter the word and the definition and ",
+            "hit the add word button. You can't edit the word after you add it, but if you ",
+            "do make a mistake, there is a delete word button, just don't forget to pick",
+            "the word that you would like to delete from the list. ",
+            "       To quiz yourself or others on a particular list, switch over to the other ",
+            "page : QUIZ PAGE and hit the load list button. Then select a precreated",
+            "list or any text file with an even number of lines. The list will automatically",
+            "be loaded into memory for your use. Then, select the quiz type and the ",
+            "number of questions you would like the quiz to have. You can quiz either ",
+            "the words, or the definitions. Then hit start quiz button. You must follow ",
+            "directions and enter either the word that corresponds to the definition given",
+            "or the definition of a given word, depending on the type of quiz. Then hit ",
+            "compare to check your anwer against the original. Hit the next button and ",
+            "the process continues. Have fun.",
+            "",
+            "Originally created to help memorize SAT words.",
+            QString(91, '-'),
+        };
+        int line = 0;
+        for (const QString& text : lines) {
+            ++line;
+            QTest::addRow("line %d", line) << line << text;
+        }
+    }
+    void helpTextLines() {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        const QStringList shown = form->Memo3->toPlainText().split('\n');
+        QCOMPARE(shown.size(), 23);
+        QCOMPARE(shown.at(line - 1), text);
+    }
+
+    void contactLinesCloseTheHelpText() {
+        const QStringList shown = form->Memo3->toPlainText().split('\n');
+        QCOMPARE(shown.size(), 23);
+        QVERIFY(!shown.at(21).trimmed().isEmpty());
+        QVERIFY(!shown.at(22).trimmed().isEmpty());
+    }
+
+    void creationPlaysTheStartCueAsynchronously() {
+        QCOMPARE(cues->Cues, (std::vector<TRecordedCue>{{"GD_Cosmos.wav", SND_ASYNC}}));
+        QCOMPARE(form->QuizType, 0);
+    }
+
+    void closingPlaysTheCloseCueSynchronouslyAndAsksNothing() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(form->close());
+        QVERIFY(!form->isVisible());
+        QCOMPARE(cues->Cues, (std::vector<TRecordedCue>{{"GD_Cosmos.wav", SND_ASYNC},
+                                                        {"GD_DEATH.wav", SND_SYNC}}));
+        QVERIFY(dialogs->Questions.isEmpty());
+        QVERIFY(dialogs->DialogsShown.empty());
+    }
+};
+
+LEXICRAM_APP_TEST(TestWindow);
+#include "WindowTest.moc"
