@@ -4,6 +4,7 @@
 #include "app/HandlerGuard.h"
 #include "app/Pictures.h"
 #include "app/Unit1.h"
+#include "quiz/GroupCaptionStyle.h"
 #include "quiz/QuizTexts.h"
 #include "quiz/RadioGroup.h"
 #include "quiz/SpinEdit.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,11 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     palette.setColor(QPalette::Active, role, colour);
     palette.setColor(QPalette::Inactive, role, colour);
     widget->setPalette(palette);
+}
+
+// A label as wide as its text needs, and never narrower than laid out.
+void WidenToText(QLabel* label, int laidOutWidth) {
+    label->resize(std::max(laidOutWidth, label->sizeHint().width()), label->height());
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
@@ -78,6 +86,7 @@ void TForm1::BuildQuizPage() {
     LoadQuizBtn->setIconSize(QSize(16, 15));
 
     Label3 = MakeLabel(page, "Label3", "# OF QUESTIONS :", {120, 16, 96, 13});
+    WidenToText(Label3, 96);
 
     SpinEdit1 = new TSpinEdit(1, 1000, 1, page);
     SpinEdit1->setObjectName("SpinEdit1");
@@ -100,10 +109,16 @@ void TForm1::BuildQuizPage() {
     Group1->setObjectName("Group1");
     Group1->setGeometry(-8, 96, 417, 273);
     Group1->setEnabled(false);
+    // The caption stands 8 pixels in from the group's left edge, on the page.
+    auto* captionStyle = new TGroupCaptionStyle(8);
+    captionStyle->setParent(Group1);
+    Group1->setStyle(captionStyle);
 
     Label4 = MakeLabel(Group1, "Label4", DefineWordInstruction, {8, 16, 200, 13});
+    WidenToText(Label4, 200);
 
     QuestionCounter = MakeLabel(Group1, "QuestionCounter", "Questions Left:", {240, 16, 71, 13});
+    QuestionCounter->resize(QuestionCounter->sizeHint().width(), 13);
 
     WordLbl = MakeLabel(Group1, "WordLbl", "THE WORD/ DEFINITION GOES HERE!!!!!!!!!!!!!!",
                         {8, 32, 401, 57});
