@@ -39,7 +39,9 @@ const QCPRange EmptyValueRange(0, 10);
 TChartPlot::TChartPlot(const std::vector<TBarSeries>& series, QWidget* parent)
     : QCustomPlot(parent), series_(series), numberTicker_(new TNumberTicker),
       labelTicker_(new QCPAxisTickerText) {
-    setBackground(palette().window());
+    // No background of its own: the page shows through.
+    setBackground(Qt::NoBrush);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
 
     QCPAxisRect* plotArea = axisRect();
     plotLayout()->take(plotArea);
