@@ -49,6 +49,8 @@ public:
     explicit TChart(QWidget* parent = nullptr);
     ~TChart() override;
 
+    // A point added through a series itself is stored but not drawn until the
+    // chart's next redraw; the program adds through AddXY.
     TBarSeries& Series(int position);
     int SeriesCount() const;
 
