@@ -16,7 +16,8 @@ struct TSummaryRow {
 
 void PrintSummaryRow(const TSummaryRow& row);
 
-// "1.23x" for a ratio, "12.3 ms" for milliseconds, "30.1 MiB" for KiB.
+// "1.23x" for a ratio, "12.3 ms" for milliseconds, "45.6 us" (or "12.34 ms"
+// from a millisecond up) for microseconds, "30.1 MiB" for KiB.
 std::string FormatRatio(double ratio);
 std::string FormatMilliseconds(double ms);
 std::string FormatMicroseconds(double us);

@@ -52,3 +52,15 @@ void WriteDurably(const std::string& fileName, std::string_view bytes) {
     if (rename(temporary.c_str(), fileName.c_str()) != 0)
         Fail("rename", fileName);
 }
+
+void WriteDurablyAndSyncFolder(const std::string& fileName, std::string_view bytes) {
+    WriteDurably(fileName, bytes);
+    const auto slash = fileName.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : fileName.substr(0, slash + 1);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        Fail("open", folder);
+    if (fsync(fd) != 0)
+        Fail("fsync", folder);
+    close(fd);
+}

@@ -11,3 +11,7 @@ std::size_t ReadAndFindLineEnds(const std::string& fileName);
 // Writes the bytes durably in place of the file: a temporary file beside it,
 // one write(), fsync(), close, rename over the target.
 void WriteDurably(const std::string& fileName, std::string_view bytes);
+
+// The same, then an fsync() of the folder, which makes the rename itself
+// durable. Not a floor of its own: it shows what that last step costs.
+void WriteDurablyAndSyncFolder(const std::string& fileName, std::string_view bytes);

@@ -62,10 +62,17 @@ void BM_WriteFloor(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * largestBytes.size()));
 }
 
+void BM_WriteAndSyncFolder(benchmark::State& state) {
+    for (auto _ : state)
+        WriteDurablyAndSyncFolder(FloorFile(), largestBytes);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * largestBytes.size()));
+}
+
 BENCHMARK(BM_LoadWordList);
 BENCHMARK(BM_ReadFloor);
 BENCHMARK(BM_SaveWordList);
 BENCHMARK(BM_WriteFloor);
+BENCHMARK(BM_WriteAndSyncFolder);
 
 // Keeps --dir for this program and hands every other argument on.
 std::vector<char*> TakeFolderArgument(int argc, char** argv) {
@@ -85,10 +92,15 @@ std::vector<char*> WithDefaults(std::vector<char*> arguments) {
     static char repetitions[] = "--benchmark_repetitions=7";
     static char interleave[] = "--benchmark_enable_random_interleaving=true";
     static char aggregates[] = "--benchmark_report_aggregates_only=true";
-    arguments.insert(arguments.begin() + 1, {repetitions, interleave, aggregates});
+    static char minTime[] = "--benchmark_min_time=0.2";
+    arguments.insert(arguments.begin() + 1, {repetitions, interleave, aggregates, minTime});
     return arguments;
 }
 
+constexpr double NoTarget = 0.0;
+
+// Prints the operation's median against the floor's; a row without a target
+// only explains another one.
 void PrintRatio(const TRatioReporter& reporter, const std::string& what,
                 const std::string& operation, const std::string& floor, double target) {
     const double measured = reporter.MedianMicroseconds(operation);
@@ -96,11 +108,12 @@ void PrintRatio(const TRatioReporter& reporter, const std::string& what,
     if (measured <= 0.0 || floorTime <= 0.0)
         return;
     const double ratio = measured / floorTime;
-    std::printf("%s: %.1f us, floor %.1f us, ratio %.2f (target <= %.2f)\n", what.c_str(), measured,
-                floorTime, ratio, target);
+    std::printf("%s: %.1f us, floor %.1f us, ratio %.2f\n", what.c_str(), measured, floorTime,
+                ratio);
+    const bool hasTarget = target != NoTarget;
     PrintSummaryRow({what, FormatMicroseconds(measured), FormatMicroseconds(floorTime),
-                     FormatRatio(ratio), "<= " + FormatRatio(target),
-                     ratio <= target ? "yes" : "no"});
+                     FormatRatio(ratio), hasTarget ? "<= " + FormatRatio(target) : "-",
+                     hasTarget ? (ratio <= target ? "yes" : "no") : "-"});
 }
 
 } // namespace
@@ -127,6 +140,8 @@ int main(int argc, char** argv) {
 
     PrintRatio(reporter, "LoadWordList, 70,200 bytes", "BM_LoadWordList", "BM_ReadFloor", 2.0);
     PrintRatio(reporter, "SaveWordList, 70,200 bytes", "BM_SaveWordList", "BM_WriteFloor", 1.2);
+    PrintRatio(reporter, "SaveWordList, floor + folder fsync", "BM_SaveWordList",
+               "BM_WriteAndSyncFolder", NoTarget);
     for (const std::string& file : {LoadFile(), SaveFile(), FloorFile()})
         std::remove(file.c_str());
     return 0;
