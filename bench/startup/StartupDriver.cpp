@@ -110,8 +110,9 @@ int main(int argc, char** argv) {
                 window.WallMs.size(), floor.WallMs.size(), windowMs, floorMs, ratio,
                 windowKiB / 1024, floorKiB / 1024, extraKiB / 1024);
 
+    const std::string platform = options.Platform == "xcb" ? "Xvfb" : options.Platform;
     const std::string on =
-        " (" + options.Platform + ", median of " + std::to_string(window.WallMs.size()) + ")";
+        " (" + platform + ", median of " + std::to_string(window.WallMs.size()) + ")";
     PrintSummaryRow({"start-up to first paint" + on, FormatMilliseconds(windowMs),
                      FormatMilliseconds(floorMs), FormatRatio(ratio),
                      "<= " + FormatRatio(TimeTarget), ratio <= TimeTarget ? "yes" : "no"});
