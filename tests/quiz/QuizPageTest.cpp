@@ -242,6 +242,29 @@ private slots:
         QCOMPARE(actuallyOn, ownFlagsOn);
     }
 
+    // The Tab key's order on the page: Load Word List, Start Test, the spin
+    // edit, the question group (Compare!, the answer box, the expected answer
+    // box, CORRECT, WRONG), the quiz type group.
+    void tabOrder() {
+        const QStringList controls = {"LoadQuizBtn", "StartBtn", "SpinEdit1",
+                                      "CompareBtn",  "Memo1",    "Memo2",
+                                      "CorrectBtn",  "wrongbtn", "RadioGroup1"};
+        // Walk the window's focus chain once round, naming each stop by the
+        // page control that holds it (the spin edit's box, the group's items).
+        QStringList order;
+        QWidget* widget = form->LoadQuizBtn;
+        do {
+            QWidget* control = widget;
+            while (control && !controls.contains(control->objectName()))
+                control = control->parentWidget();
+            if (control && (widget->focusPolicy() & Qt::TabFocus) &&
+                (order.isEmpty() || order.last() != control->objectName()))
+                order << control->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != form->LoadQuizBtn);
+        QCOMPARE(order, controls);
+    }
+
     // A disabled question group swallows real clicks on controls whose own
     // flag is on.
     void disabledGroupSwallowsClicks() {
