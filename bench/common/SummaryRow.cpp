@@ -27,6 +27,8 @@ std::string FormatMilliseconds(double ms) {
 }
 
 std::string FormatMicroseconds(double us) {
+    if (us >= 1000.0)
+        return Format("%.2f ms", us / 1000.0);
     return Format("%.1f us", us);
 }
 
