@@ -49,10 +49,10 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addRow("open") << "OpenDialog1" << int(QFileDialog::AcceptOpen)
                               << "String List files (*.txt *.lst)"
-                              << "Open" << false;
+                              << "Open";
         QTest::addRow("save") << "SaveDialog1" << int(QFileDialog::AcceptSave)
                               << "Word List (*.lst)"
-                              << "Save List" << false;
+                              << "Save List";
     }
     void settings() {
         QFETCH(QString, dialog);
