@@ -15,7 +15,6 @@ std::string DefinitionOf(const QPlainTextEdit& memo) {
 }
 
 void ShowDefinition(QPlainTextEdit& memo, std::string_view definition) {
-    QString text = AnsiToQString(definition);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    memo.setPlainText(text);
+    // The box starts a new line at each CR LF, lone CR or LF.
+    memo.setPlainText(AnsiToQString(definition));
 }

@@ -78,14 +78,17 @@ TModalScript::TStep Answer(bool yes, TSeenQuestion& seen) {
     };
 }
 
+// Types the full name into the dialog's name box and presses Enter, as a user
+// does. A step that finds the dialog still open tries again on the next poll.
 TModalScript::TStep ChooseFile(const QString& fileName) {
     return [fileName](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
-        if (!dialog)
+        auto* nameBox = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+        if (!nameBox)
             return false;
-        dialog->selectFile(fileName);
-        static_cast<QDialog*>(dialog)->accept();
-        return true;
+        nameBox->setText(fileName);
+        QTest::keyClick(nameBox, Qt::Key_Return);
+        return !dialog->isVisible();
     };
 }
 
