@@ -10,14 +10,22 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
+
+// Labels size themselves to their text: they keep their place and are never
+// narrower than the layout gives, but grow where the font needs more room.
+void FitLabel(QLabel* label) {
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
 
 QLabel* MakeLabel(QWidget* page, const char* name, const QString& caption, QRect bounds) {
     auto* label = new QLabel(caption, page);
     label->setObjectName(name);
     label->setGeometry(bounds);
+    FitLabel(label);
     return label;
 }
 
@@ -63,9 +71,7 @@ void TForm1::BuildEnterPage() {
     AddWordBtn = MakeButton(page, "AddWordBtn", "Add Word To List", {0, 168, 161, 25});
     DeleteWordBtn = MakeButton(page, "DeleteWordBtn", "Delete Word From List", {0, 192, 161, 25});
 
-    // The count label sizes itself to its text whenever the text changes.
     CountLbl = MakeLabel(page, "CountLbl", "Questions: 0 ", {24, 240, 62, 13});
-    CountLbl->adjustSize();
 
     clearlistbtn = MakeButton(page, "clearlistbtn", "Clear List", {8, 296, 105, 25});
     SetPicture(clearlistbtn, ClearListPicture());
@@ -80,6 +86,10 @@ void TForm1::BuildEnterPage() {
     StringList->setGeometry(208, 0, 209, 369);
     StringList->setSelectionMode(QAbstractItemView::SingleSelection);
     StringList->setSortingEnabled(false);
+    // An entry wider than the box is cut at its edge; the box never scrolls
+    // sideways.
+    StringList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringList->setTextElideMode(Qt::ElideNone);
 
     // Delete Word comes before Add Word, and Clear List after Load List.
     QWidget* const tabOrder[] = {StringList, WordEdit, DefinitionMemo, DeleteWordBtn,

@@ -41,6 +41,7 @@ void TLayoutTests::controls_data() {
     QTest::newRow("Label1") << "QLabel" << QRect(8, 0, 83, 13) << "Enter Word Here:";
     QTest::newRow("WordEdit") << "QLineEdit" << QRect(0, 24, 201, 21) << "WordEdit";
     QTest::newRow("Label2") << "QLabel" << QRect(8, 56, 101, 13) << "Enter Definition Here:";
+    QTest::newRow("CountLbl") << "QLabel" << QRect(24, 240, 62, 13) << "Questions: 0 ";
     QTest::newRow("DefinitionMemo")
         << "QPlainTextEdit" << QRect(0, 72, 201, 89) << "DefinitionMemo";
     QTest::newRow("AddWordBtn") << "QPushButton" << QRect(0, 168, 161, 25) << "Add Word To List";
@@ -62,7 +63,15 @@ void TLayoutTests::controls() {
     QVERIFY(control);
     QCOMPARE(control->parentWidget(), page.Form.EnterPage);
     QVERIFY(control->inherits(kind.toLatin1()));
-    QCOMPARE(control->geometry(), geometry);
+    if (kind == "QLabel") {
+        // A label keeps its place and grows where the font needs more room.
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QCOMPARE(control->height(), geometry.height());
+        QVERIFY(control->width() >= geometry.width());
+        QVERIFY(control->width() >= control->sizeHint().width());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
     QCOMPARE(TextOf(control), text);
     QVERIFY(control->isEnabled());
 }
@@ -70,13 +79,9 @@ void TLayoutTests::controls() {
 void TLayoutTests::countLabelFitsItsText() {
     TEnterPageFixture page;
     QLabel* label = page.Form.CountLbl;
-    QCOMPARE(label->objectName(), "CountLbl");
-    QCOMPARE(label->text(), "Questions: 0 ");
-    QCOMPARE(label->pos(), QPoint(24, 240));
-    QVERIFY(label->width() >= label->sizeHint().width());
-
-    page.AddWord("a");
-    QCOMPARE(label->text(), "Questions: 1");
+    for (int n = 1; n <= 10; ++n)
+        page.AddWord("a");
+    QCOMPARE(label->text(), "Questions: 10");
     QCOMPARE(label->pos(), QPoint(24, 240));
     QVERIFY(label->width() >= label->sizeHint().width());
 }
