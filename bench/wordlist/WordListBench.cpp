@@ -89,10 +89,10 @@ std::vector<char*> TakeFolderArgument(int argc, char** argv) {
 // Repetitions give medians, interleaving spreads the machine's other load
 // evenly over an operation and its floor; both can be overridden.
 std::vector<char*> WithDefaults(std::vector<char*> arguments) {
-    static char repetitions[] = "--benchmark_repetitions=7";
+    static char repetitions[] = "--benchmark_repetitions=15";
     static char interleave[] = "--benchmark_enable_random_interleaving=true";
     static char aggregates[] = "--benchmark_report_aggregates_only=true";
-    static char minTime[] = "--benchmark_min_time=0.2";
+    static char minTime[] = "--benchmark_min_time=0.3";
     arguments.insert(arguments.begin() + 1, {repetitions, interleave, aggregates, minTime});
     return arguments;
 }
