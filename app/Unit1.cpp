@@ -1,7 +1,6 @@
 #include "app/Unit1.h"
 
 #include "app/Cues.h"
-#include "app/FileDialogs.h"
 #include "app/Fonts.h"
 #include "app/HandlerGuard.h"
 #include "app/Pictures.h"
@@ -41,9 +40,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     addPage(TabSheet1, "TabSheet1", "Information");
     addPage(TabSheet2, "TabSheet2", "Graph");
     PageControl1->setCurrentWidget(EnterPage);
-
-    OpenDialog1 = CreateOpenDialog(this);
-    SaveDialog1 = CreateSaveDialog(this);
 
     BuildEnterPage();
     BuildQuizPage();

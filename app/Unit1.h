@@ -3,6 +3,9 @@
 // dialogs, every event handler and the quiz's fields. Each page's layout and
 // handlers are defined in that page's folder (editor/, quiz/, chart/, app/).
 
+#include "app/FileDialogs.h"
+#include "app/LazyFileDialog.h"
+
 #include <QWidget>
 
 #include <string>
@@ -34,8 +37,8 @@ public:
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QPlainTextEdit* Memo3 = nullptr;
-    QFileDialog* OpenDialog1 = nullptr;
-    QFileDialog* SaveDialog1 = nullptr;
+    TLazyFileDialog OpenDialog1{this, CreateOpenDialog};
+    TLazyFileDialog SaveDialog1{this, CreateSaveDialog};
 
     void FormCreate(QObject* Sender);
     void FormClose(QObject* Sender);

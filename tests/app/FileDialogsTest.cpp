@@ -42,6 +42,15 @@ private slots:
         cues.reset();
     }
 
+    void builtAtFirstUseOnly() {
+        QVERIFY(!form->OpenDialog1.IsBuilt());
+        QVERIFY(!form->SaveDialog1.IsBuilt());
+        QFileDialog* first = form->OpenDialog1;
+        QCOMPARE(static_cast<QFileDialog*>(form->OpenDialog1), first);
+        QVERIFY(form->OpenDialog1.IsBuilt());
+        QVERIFY(!form->SaveDialog1.IsBuilt());
+    }
+
     void settings_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<int>("acceptMode");
