@@ -5,8 +5,7 @@
 //
 //   lexicram_bench_quiz          (runs offscreen unless QT_QPA_PLATFORM is set)
 
-#include "app/ApplicationTitle.h"
-#include "app/Fonts.h"
+#include "app/ApplicationSetup.h"
 #include "app/Unit1.h"
 #include "bench/common/LargestWordList.h"
 #include "bench/common/Statistics.h"
@@ -55,8 +54,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QApplication::setApplicationName(ApplicationTitle());
-    QApplication::setFont(WindowFont());
+    SetUpApplication();
 
     QTemporaryDir folder;
     const QString listFile = folder.filePath("words.lst");

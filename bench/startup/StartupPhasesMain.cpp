@@ -7,11 +7,9 @@
 // The time before main (loading and relocating the shared libraries) is the
 // driver's spawn-to-exit time minus this program's "total".
 
-#include "app/ApplicationTitle.h"
+#include "app/ApplicationSetup.h"
 #include "app/Cues.h"
 #include "app/FileDialogs.h"
-#include "app/Fonts.h"
-#include "app/Pictures.h"
 #include "app/Unit1.h"
 #include "bench/startup/FirstPaintExit.h"
 #include "chart/Chart.h"
@@ -60,9 +58,7 @@ int main(int argc, char* argv[]) {
     TPhaseLog log;
     QApplication application(argc, argv);
     log.Mark("application");
-    QApplication::setApplicationName(ApplicationTitle());
-    QApplication::setWindowIcon(MainIcon());
-    QApplication::setFont(WindowFont());
+    SetUpApplication();
     log.Mark("settings");
 
     // What FormCreate does first: the start cue, through the real player.

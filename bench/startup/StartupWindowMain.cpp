@@ -1,9 +1,7 @@
 // The program's window, built by the program's own start-up steps, ending on
-// its first painted frame. Keep these steps the same as app/main.cpp's.
+// its first painted frame.
 
-#include "app/ApplicationTitle.h"
-#include "app/Fonts.h"
-#include "app/Pictures.h"
+#include "app/ApplicationSetup.h"
 #include "app/Unit1.h"
 #include "bench/startup/FirstPaintExit.h"
 
@@ -11,9 +9,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(ApplicationTitle());
-    QApplication::setWindowIcon(MainIcon());
-    QApplication::setFont(WindowFont());
+    SetUpApplication();
     TForm1 window;
     Form1 = &window;
     ExitOnFirstPaint(&window);

@@ -1,0 +1,14 @@
+#include "app/ApplicationSetup.h"
+
+#include "app/ApplicationTitle.h"
+#include "app/Fonts.h"
+#include "app/Pictures.h"
+
+#include <QApplication>
+
+void SetUpApplication() {
+    // Only the name: a display name would be appended to the window's caption.
+    QApplication::setApplicationName(ApplicationTitle());
+    QApplication::setWindowIcon(MainIcon());
+    QApplication::setFont(WindowFont());
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The application-wide settings made once at start-up, before the window is
+// built: its title, its icon and the font every control uses.
+
+void SetUpApplication();
