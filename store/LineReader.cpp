@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -20,31 +21,36 @@ const char* Find(const char* begin, const char* end, char wanted) {
 
 } // namespace
 
-void TLineReader::ReadLine(std::string& line, std::size_t keep) {
+std::string_view TLineReader::ReadLine(std::string& spill, std::size_t keep) {
+    spill.clear();
+    bool spilled = false;
     while (Position < Filled || Refill()) {
         const char* begin = Buffer.data() + Position;
         const char* end = Buffer.data() + Filled;
         const char* lineEnd = Find(begin, end, CarriageReturn);
-        const char* dataEnd = Find(begin, lineEnd, EndOfData);
+        const auto room = keep - std::min(keep, spill.size());
+        const auto taken = std::min(static_cast<std::size_t>(lineEnd - begin), room);
 
-        const auto room = keep - std::min(keep, line.size());
-        line.append(begin, std::min(static_cast<std::size_t>(dataEnd - begin), room));
-
-        if (dataEnd != lineEnd) {
-            // Nothing after a Ctrl-Z is ever read.
-            DataEnded = true;
-            Position = Filled;
-            return;
-        }
         if (lineEnd == end) {
+            // The line goes on in the next fill, which overwrites the buffer.
+            spill.append(begin, taken);
+            spilled = true;
             Position = Filled;
             continue;
         }
         Position = static_cast<std::size_t>(lineEnd - Buffer.data()) + 1;
+        if (!spilled && Position < Filled) {
+            // The usual case: the whole line and its line end lie in the buffer.
+            if (Buffer[Position] == LineFeed)
+                ++Position;
+            return {begin, taken};
+        }
+        spill.append(begin, taken);
         if ((Position < Filled || Refill()) && Buffer[Position] == LineFeed)
             ++Position;
-        return;
+        return spill;
     }
+    return spill;
 }
 
 bool TLineReader::Refill() {
@@ -62,5 +68,11 @@ bool TLineReader::Refill() {
     }
     Position = 0;
     Filled = static_cast<std::size_t>(count);
-    return true;
+    // Nothing after a Ctrl-Z is ever read: the data ends there.
+    const char* dataEnd = Find(Buffer.data(), Buffer.data() + Filled, EndOfData);
+    if (dataEnd != Buffer.data() + Filled) {
+        Filled = static_cast<std::size_t>(dataEnd - Buffer.data());
+        DataEnded = true;
+    }
+    return Filled > 0;
 }

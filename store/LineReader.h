@@ -9,17 +9,22 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
-constexpr std::size_t LineReaderBufferSize = 64 * 1024;
+// Larger than the largest file the program writes (70,200 bytes), so that such
+// a file is read in one call.
+constexpr std::size_t LineReaderBufferSize = 128 * 1024;
 
 class TLineReader {
 public:
     TLineReader(int fd, const std::string& fileName) : Fd(fd), FileName(fileName) {}
 
-    // Appends the first `keep` characters of the next line to the empty string
-    // `line`, then moves past the rest of that line and its line end. A failed
-    // read raises EInOutError, leaving in `line` what was read so far.
-    void ReadLine(std::string& line, std::size_t keep);
+    // The first `keep` characters of the next line; then moves past the rest
+    // of that line and its line end. The text lies in the reader's buffer, or
+    // in `spill` when the line crosses a refill, and stays valid until the
+    // next call. A failed read raises EInOutError, leaving in `spill` what was
+    // read of the line so far.
+    std::string_view ReadLine(std::string& spill, std::size_t keep);
 
 private:
     bool Refill();

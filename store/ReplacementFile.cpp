@@ -39,14 +39,6 @@ std::string TemporaryName(const std::string& folder, const std::string& baseName
            std::string(suffix, digits.ptr) + ".tmp";
 }
 
-void SyncFolder(const std::string& folder) {
-    // Makes the rename itself durable. The new content is already in place,
-    // so a folder that cannot be synced is no failure of the save.
-    TFileHandle handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.IsOpen())
-        fsync(handle.Fd());
-}
-
 } // namespace
 
 TReplacementFile::TReplacementFile(const std::string& targetPath)
@@ -97,6 +89,7 @@ void TReplacementFile::Commit() {
         RaiseHostError(error, TargetPath);
     if (rename(Path.c_str(), TargetPath.c_str()) != 0)
         RaiseHostError(errno, TargetPath);
+    // The folder is not synced: until the rename reaches the disk, a crash
+    // leaves the old file, which is whole either way.
     Committed = true;
-    SyncFolder(Folder);
 }

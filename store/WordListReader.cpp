@@ -39,20 +39,21 @@ void LoadWordList(TWordTable& table, const std::string& fileName,
     // One step per slot: a blank line where a word belongs leaves the slot
     // empty and the next entry lands one slot further on.
     TLineReader reader(file.Fd(), fileName);
+    std::string wordSpill;
+    std::string definitionSpill;
     for (int slot = 1; slot <= MaxEntries; ++slot) {
-        std::string word;
-        reader.ReadLine(word, MaxWordLength);
+        const std::string_view word = reader.ReadLine(wordSpill, MaxWordLength);
         if (word.empty())
             continue;
         StoreWord(table, slot, word);
         if (OnWordLoaded)
             OnWordLoaded(GetEntry(table, slot).first);
 
-        std::string definition;
+        std::string_view definition;
         try {
-            reader.ReadLine(definition, MaxDefinitionLength);
+            definition = reader.ReadLine(definitionSpill, MaxDefinitionLength);
         } catch (const EInOutError&) {
-            StoreDefinition(table, slot, definition);
+            StoreDefinition(table, slot, definitionSpill);
             throw;
         }
         StoreDefinition(table, slot, definition);
