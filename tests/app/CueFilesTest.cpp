@@ -1,9 +1,11 @@
 // The cue files the build synthesises, and how the player finds and measures them.
 #include "app/CueFiles.h"
+#include "app/SoundModule.h"
 #include "app/WaveFile.h"
 #include "tests/app/AppTests.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +145,21 @@ private slots:
             contents.insert(file.readAll().mid(44));
         }
         QCOMPARE(contents.size(), names.size());
+    }
+
+    // The program plays its cues through a module it loads at the first cue;
+    // a module that does not load would leave every cue silent unnoticed.
+    void soundModuleGivesAPlayer() {
+        QLibrary module(LEXICRAM_SOUND_MODULE);
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        const auto create =
+            reinterpret_cast<TCreateSoundPlayer>(module.resolve(CreateSoundPlayerSymbol));
+        QVERIFY(create);
+        QObject owner;
+        TCuePlayer* player = create(&owner);
+        QVERIFY(player);
+        // Silent here (no file of that name), and it must not hold the caller.
+        player->Play("NoSuchCue.wav", SND_SYNC);
     }
 };
 
