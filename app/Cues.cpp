@@ -3,6 +3,7 @@
 #include "app/SoundModule.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibrary>
 #include <QPointer>
 #include <QTimer>
@@ -27,31 +28,55 @@ TCuePlayer* LoadSoundPlayer() {
     return nullptr;
 }
 
-// Starts asynchronous cues from the event loop: the start cue is asked for
-// while the window is being built, and its first frame should not wait for
-// the sound system. A cue asked for later stops one still waiting, as it
-// would stop one still playing.
+// Loads the sound module only once the first frame is painted: the start cue
+// is asked for while the window is being built, and that frame should not
+// wait for the sound system. Until then an asynchronous cue waits (a later
+// cue replaces it, as it would stop it playing); a synchronous one loads the
+// module at once.
 class TModuleCuePlayer : public QObject, public TCuePlayer {
 public:
     explicit TModuleCuePlayer(QObject* parent) : QObject(parent) {
         startPending_.setSingleShot(true);
-        startPending_.setInterval(0);
-        connect(&startPending_, &QTimer::timeout, this,
-                [this] { Start(std::exchange(pending_, {}), SND_ASYNC); });
+        connect(&startPending_, &QTimer::timeout, this, &TModuleCuePlayer::StartPending);
     }
 
     void Play(const QString& name, int mode) override {
-        if (mode == SND_ASYNC) {
+        if (mode == SND_ASYNC && !loaded_) {
             pending_ = name;
-            startPending_.start();
+            WaitForFirstFrame();
             return;
         }
-        startPending_.stop();
         pending_.clear();
         Start(name, mode);
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            // Starts once the whole frame is painted and shown.
+            QCoreApplication::instance()->removeEventFilter(this);
+            startPending_.start(0);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
 private:
+    // With no window to paint, the cue starts after a moment all the same.
+    static constexpr int FirstFrameBound = 500; // milliseconds
+
+    void WaitForFirstFrame() {
+        if (startPending_.isActive())
+            return;
+        QCoreApplication::instance()->installEventFilter(this);
+        startPending_.start(FirstFrameBound);
+    }
+
+    void StartPending() {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (!pending_.isEmpty())
+            Start(std::exchange(pending_, {}), SND_ASYNC);
+    }
+
     void Start(const QString& name, int mode) {
         if (!loaded_) {
             loaded_ = true;
