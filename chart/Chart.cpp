@@ -1,6 +1,8 @@
 #include "chart/Chart.h"
 
-#include "chart/ChartPlot.h"
+#include "chart/ChartDrawing.h"
+
+#include <QWidget>
 
 TChart::TChart(QWidget* parent) : QWidget(parent) {
     series_.emplace_back("Series1", clGreen);
@@ -19,23 +21,27 @@ int TChart::SeriesCount() const {
 
 int TChart::AddXY(int seriesPosition, double x, double y, const QString& label, TColor color) {
     const int position = Series(seriesPosition).AddXY(x, y, label, color);
-    if (plot_)
-        plot_->Refresh();
+    if (drawing_)
+        drawing_->Refresh();
     return position;
 }
 
 void TChart::showEvent(QShowEvent* event) {
-    if (!plot_) {
-        plot_ = new TChartPlot(series_, this);
-        plot_->setObjectName(objectName() + "Plot");
-        plot_->setGeometry(rect());
-        plot_->show();
+    if (!drawingTried_) {
+        drawingTried_ = true;
+        drawing_ = CreateChartDrawing(series_, this);
+        if (drawing_) {
+            QWidget* plot = drawing_->Widget();
+            plot->setObjectName(objectName() + "Plot");
+            plot->setGeometry(rect());
+            plot->show();
+        }
     }
     QWidget::showEvent(event);
 }
 
 void TChart::resizeEvent(QResizeEvent* event) {
-    if (plot_)
-        plot_->setGeometry(rect());
+    if (drawing_)
+        drawing_->Widget()->setGeometry(rect());
     QWidget::resizeEvent(event);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+class TChartDrawing;
 class TChartPlot;
 
 // Windows colour value 0x00BBGGRR.
@@ -57,8 +58,11 @@ public:
     // Adds a point to the series at the given position and redraws.
     int AddXY(int seriesPosition, double x, double y, const QString& label, TColor color);
 
-    // The drawing, or null while the chart has never been shown.
-    TChartPlot* Plot() const { return plot_; }
+    // The drawing, or null while the chart has never been shown (or the
+    // drawing could not be loaded).
+    TChartDrawing* Drawing() const { return drawing_; }
+    // The same, as the plot it is; for code that links the drawing itself.
+    TChartPlot* Plot() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,5 +70,6 @@ protected:
 
 private:
     std::vector<TBarSeries> series_;
-    TChartPlot* plot_ = nullptr;
+    TChartDrawing* drawing_ = nullptr;
+    bool drawingTried_ = false;
 };

@@ -4,6 +4,7 @@
 // redraws on Refresh.
 
 #include "chart/Chart.h"
+#include "chart/ChartDrawing.h"
 
 #include <qcustomplot.h>
 
@@ -13,13 +14,14 @@ class TBarMarks;
 class TChartWalls;
 class TPointBars;
 
-class TChartPlot : public QCustomPlot {
+class TChartPlot : public QCustomPlot, public TChartDrawing {
     Q_OBJECT
 
 public:
     TChartPlot(const std::vector<TBarSeries>& series, QWidget* parent);
 
-    void Refresh();
+    void Refresh() override;
+    QWidget* Widget() override { return this; }
 
     QCPTextElement* Title() const { return title_; }
     const TBarMarks& Marks() const { return *marks_; }
@@ -44,3 +46,6 @@ private:
     QPointF depth_;
     QCPRange valueSpan_; // the Y values' range, before room is made for the marks
 };
+
+// The chart module's factory; tests that link the drawing install it directly.
+TChartDrawing* CreateChartPlot(const std::vector<TBarSeries>& series, QWidget* parent);

@@ -4,9 +4,11 @@
 
 #include "app/Unit1.h"
 #include "chart/Chart.h"
+#include "chart/ChartDrawing.h"
 #include "chart/ChartPlot.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTabWidget>
 #include <QTest>
 
@@ -16,6 +18,7 @@ class GraphPageTest : public QObject {
 private slots:
     void chartSitsOnTheGraphPage();
     void chartIsDrawnWhenThePageIsFirstShown();
+    void programLoadsTheDrawingModule();
 };
 
 void GraphPageTest::chartSitsOnTheGraphPage() {
@@ -47,6 +50,25 @@ void GraphPageTest::chartIsDrawnWhenThePageIsFirstShown() {
     const QString folder = qEnvironmentVariable("LEXICRAM_CHART_PICTURES");
     if (!folder.isEmpty())
         QVERIFY(form.grab().save(QDir(folder).filePath("graph-page.png")));
+}
+
+// The program draws through the module it loads when the chart is first
+// shown; a module that does not load would leave the chart blank.
+void GraphPageTest::programLoadsTheDrawingModule() {
+    QVERIFY(QFile::exists(LEXICRAM_CHART_MODULE));
+    SetChartDrawingFactory(nullptr);
+    TChart chart;
+    AddQuizResults(chart, 3, 2);
+    chart.resize(400, 250);
+    chart.show();
+    SetChartDrawingFactory(CreateChartPlot);
+    QVERIFY(chart.Drawing());
+    QCOMPARE(chart.Drawing()->Widget()->parentWidget(), &chart);
+    QCOMPARE(chart.Drawing()->Widget()->size(), QSize(400, 250));
+    // Drawn by the module's own copy of the plot, not the one linked here.
+    const QMetaObject* drawn = chart.Drawing()->Widget()->metaObject();
+    QCOMPARE(drawn->className(), "TChartPlot");
+    QVERIFY(drawn != &TChartPlot::staticMetaObject);
 }
 
 int RunGraphPageTests(int argc, char** argv) {
