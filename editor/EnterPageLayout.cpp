@@ -1,6 +1,7 @@
 // The Enter page's controls: positions, texts, tab order and events.
 
 #include "app/HandlerGuard.h"
+#include "app/PageControls.h"
 #include "app/Pictures.h"
 #include "app/Unit1.h"
 #include "editor/ListBox.h"
@@ -17,31 +18,10 @@ namespace {
 
 // Labels size themselves to their text: they keep their place and are never
 // narrower than the layout gives, but grow where the font needs more room.
-void FitLabel(QLabel* label) {
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-}
-
-QLabel* MakeLabel(QWidget* page, const char* name, const QString& caption, QRect bounds) {
-    auto* label = new QLabel(caption, page);
-    label->setObjectName(name);
-    label->setGeometry(bounds);
-    FitLabel(label);
+QLabel* MakeFittedLabel(QWidget* page, const char* name, const QString& caption, QRect bounds) {
+    QLabel* label = MakeLabel(page, name, caption, bounds);
+    WidenToText(label);
     return label;
-}
-
-QPushButton* MakeButton(QWidget* page, const char* name, const QString& caption, QRect bounds) {
-    auto* button = new QPushButton(caption, page);
-    button->setObjectName(name);
-    button->setGeometry(bounds);
-    // No button of the page reacts to Enter unless it has the focus.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
-void SetPicture(QPushButton* button, const QPixmap& picture) {
-    button->setIcon(QIcon(picture));
-    button->setIconSize(picture.size());
 }
 
 } // namespace
@@ -49,36 +29,28 @@ void SetPicture(QPushButton* button, const QPixmap& picture) {
 void TForm1::BuildEnterPage() {
     QWidget* page = EnterPage;
 
-    Label1 = MakeLabel(page, "Label1", "Enter Word Here:", {8, 0, 83, 13});
+    Label1 = MakeFittedLabel(page, "Label1", "Enter Word Here:", {8, 0, 83, 13});
 
     WordEdit = new QLineEdit("WordEdit", page);
     WordEdit->setObjectName("WordEdit");
     WordEdit->setGeometry(0, 24, 201, 21);
     WordEdit->setMaxLength(std::numeric_limits<int>::max());
 
-    Label2 = MakeLabel(page, "Label2", "Enter Definition Here:", {8, 56, 101, 13});
+    Label2 = MakeFittedLabel(page, "Label2", "Enter Definition Here:", {8, 56, 101, 13});
 
-    DefinitionMemo = new QPlainTextEdit("DefinitionMemo", page);
-    DefinitionMemo->setObjectName("DefinitionMemo");
-    DefinitionMemo->setGeometry(0, 72, 201, 89);
-    DefinitionMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    DefinitionMemo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    DefinitionMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    DefinitionMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Enter starts a new line; Tab moves on to the next control.
-    DefinitionMemo->setTabChangesFocus(true);
+    DefinitionMemo = MakeMemo(page, "DefinitionMemo", "DefinitionMemo", {0, 72, 201, 89});
 
     AddWordBtn = MakeButton(page, "AddWordBtn", "Add Word To List", {0, 168, 161, 25});
     DeleteWordBtn = MakeButton(page, "DeleteWordBtn", "Delete Word From List", {0, 192, 161, 25});
 
-    CountLbl = MakeLabel(page, "CountLbl", "Questions: 0 ", {24, 240, 62, 13});
+    CountLbl = MakeFittedLabel(page, "CountLbl", "Questions: 0 ", {24, 240, 62, 13});
 
-    clearlistbtn = MakeButton(page, "clearlistbtn", "Clear List", {8, 296, 105, 25});
-    SetPicture(clearlistbtn, ClearListPicture());
-    SaveBtn = MakeButton(page, "SaveBtn", "Save List", {8, 320, 105, 25});
-    SetPicture(SaveBtn, SaveListPicture());
-    LoadListBtn = MakeButton(page, "LoadListBtn", "Load List", {8, 344, 105, 25});
-    SetPicture(LoadListBtn, LoadListPicture());
+    clearlistbtn = MakePictureButton(page, "clearlistbtn", "Clear List", {8, 296, 105, 25},
+                                     ClearListPicture());
+    SaveBtn = MakePictureButton(page, "SaveBtn", "Save List", {8, 320, 105, 25}, SaveListPicture());
+    LoadListBtn =
+        MakePictureButton(page, "LoadListBtn", "Load List", {8, 344, 105, 25}, LoadListPicture());
 
     auto* listBox = new TListBox(page);
     StringList = listBox;

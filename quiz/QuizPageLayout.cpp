@@ -2,6 +2,7 @@
 // fonts and colours, and the events they raise.
 #include "app/Fonts.h"
 #include "app/HandlerGuard.h"
+#include "app/PageControls.h"
 #include "app/Pictures.h"
 #include "app/Unit1.h"
 #include "quiz/GroupCaptionStyle.h"
@@ -30,52 +31,6 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     widget->setPalette(palette);
 }
 
-// A label as wide as its text needs, and never narrower than laid out.
-void WidenToText(QLabel* label, int laidOutWidth) {
-    label->resize(std::max(laidOutWidth, label->sizeHint().width()), label->height());
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& geometry) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString& caption,
-                               const QRect& geometry, const QPixmap& picture) {
-    QPushButton* button = MakeButton(parent, name, caption, geometry);
-    button->setIcon(QIcon(picture));
-    button->setIconSize(QSize(16, 16));
-    return button;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
-                  const QRect& geometry) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    return label;
-}
-
-// A box that wraps words, takes Enter as a new line and Tab as a move to the
-// next control, and shows no scroll bars.
-QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QString& text,
-                         const QRect& geometry) {
-    auto* memo = new QPlainTextEdit(text, parent);
-    memo->setObjectName(name);
-    memo->setGeometry(geometry);
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setTabChangesFocus(true);
-    return memo;
-}
-
 } // namespace
 
 void TForm1::BuildQuizPage() {
@@ -83,10 +38,9 @@ void TForm1::BuildQuizPage() {
 
     LoadQuizBtn = MakePictureButton(page, "LoadQuizBtn", "Load Word List", {0, 8, 113, 25},
                                     LoadListPicture());
-    LoadQuizBtn->setIconSize(QSize(16, 15));
 
     Label3 = MakeLabel(page, "Label3", "# OF QUESTIONS :", {120, 16, 96, 13});
-    WidenToText(Label3, 96);
+    WidenToText(Label3);
 
     SpinEdit1 = new TSpinEdit(1, 1000, 1, page);
     SpinEdit1->setObjectName("SpinEdit1");
@@ -115,7 +69,7 @@ void TForm1::BuildQuizPage() {
     Group1->setStyle(captionStyle);
 
     Label4 = MakeLabel(Group1, "Label4", DefineWordInstruction, {8, 16, 200, 13});
-    WidenToText(Label4, 200);
+    WidenToText(Label4);
 
     QuestionCounter = MakeLabel(Group1, "QuestionCounter", "Questions Left:", {240, 16, 71, 13});
     QuestionCounter->resize(QuestionCounter->sizeHint().width(), 13);

@@ -1,0 +1,28 @@
+#pragma once
+// The controls the pages are built from, each named and placed at a fixed
+// geometry in pixels.
+
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// A push button that reacts to Enter only while it has the focus.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& geometry);
+// The same with a picture beside its caption, shown at the picture's own size.
+QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString& caption,
+                               const QRect& geometry, const QPixmap& picture);
+// A label showing its caption as plain text.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+// Keeps the label's place, and widens it where the font needs more room for
+// its text; never narrows it.
+void WidenToText(QLabel* label);
+// A multi-line box that wraps words, takes Enter as a new line and Tab as a
+// move to the next control, and shows no scroll bars.
+QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QString& text,
+                         const QRect& geometry);
