@@ -1,10 +1,10 @@
 #include "app/Cues.h"
 
+#include "app/Modules.h"
 #include "app/SoundModule.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QLibrary>
 #include <QPointer>
 #include <QTimer>
 
@@ -17,15 +17,9 @@ TCuePlayer* installedPlayer = nullptr;
 // The sound module's player, loaded at its first use; nullptr when the module
 // cannot be loaded, and every cue is silent then.
 TCuePlayer* LoadSoundPlayer() {
-    const QStringList folders{QCoreApplication::applicationDirPath(), LEXICRAM_INSTALLED_MODULE_DIR,
-                              LEXICRAM_BUILD_MODULE_DIR};
-    for (const QString& folder : folders) {
-        QLibrary module(folder + '/' + SoundModuleName);
-        if (auto create =
-                reinterpret_cast<TCreateSoundPlayer>(module.resolve(CreateSoundPlayerSymbol)))
-            return create(QCoreApplication::instance());
-    }
-    return nullptr;
+    const auto create = reinterpret_cast<TCreateSoundPlayer>(
+        ResolveModuleEntry(SoundModuleName, CreateSoundPlayerSymbol));
+    return create ? create(QCoreApplication::instance()) : nullptr;
 }
 
 // Loads the sound module only once the first frame is painted: the start cue

@@ -1,25 +1,14 @@
 #include "chart/ChartDrawing.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
-#include <QStringList>
+#include "app/Modules.h"
 
 namespace {
 
 TChartDrawingFactory installedFactory = nullptr;
 
 TChartDrawingFactory ModuleFactory() {
-    static const TChartDrawingFactory factory = [] {
-        const QStringList folders{QCoreApplication::applicationDirPath(),
-                                  LEXICRAM_INSTALLED_MODULE_DIR, LEXICRAM_BUILD_MODULE_DIR};
-        for (const QString& folder : folders) {
-            QLibrary module(folder + '/' + ChartModuleName);
-            if (auto create = reinterpret_cast<TChartDrawingFactory>(
-                    module.resolve(CreateChartDrawingSymbol)))
-                return create;
-        }
-        return TChartDrawingFactory{nullptr};
-    }();
+    static const auto factory = reinterpret_cast<TChartDrawingFactory>(
+        ResolveModuleEntry(ChartModuleName, CreateChartDrawingSymbol));
     return factory;
 }
 
