@@ -12,8 +12,12 @@
 #include <string_view>
 
 // Larger than the largest file the program writes (70,200 bytes), so that such
-// a file is read in one call.
-constexpr std::size_t LineReaderBufferSize = 128 * 1024;
+// a file is read in one call. The fuzzer also builds the reader with a tiny
+// buffer, so that short inputs cross refills everywhere.
+#ifndef LEXICRAM_LINE_READER_BUFFER_SIZE
+#define LEXICRAM_LINE_READER_BUFFER_SIZE (128 * 1024)
+#endif
+constexpr std::size_t LineReaderBufferSize = LEXICRAM_LINE_READER_BUFFER_SIZE;
 
 class TLineReader {
 public:
