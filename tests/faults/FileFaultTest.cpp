@@ -1,0 +1,247 @@
+#include "tests/faults/FileFaultTest.h"
+
+#include "store/WordListFile.h"
+#include "tests/editor/EnterPageFixture.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+enum TCommand { SaveListCommand, LoadListCommand, LoadWordListCommand };
+
+const QStringList EnteredWords = {"cat", "dog", "owl"};
+// The line of this file is far longer than any buffer the reader has.
+constexpr off_t GiantFileSize = off_t{1} << 30;
+constexpr long long GiantLoadMemoryBound = 32 * 1024 * 1024;
+
+std::string Native(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+void Make(bool done, const QString& what) {
+    if (!done)
+        qFatal("cannot make %s", qPrintable(what));
+}
+
+void WriteList(const QString& path, mode_t mode) {
+    TWordTable table;
+    StoreEntry(table, 1, "keep", "this list");
+    SaveWordList(table, Native(path));
+    Make(chmod(Native(path).c_str(), mode) == 0, path);
+}
+
+// The files the rows name. Made by this process: without root rights their
+// permission bits bind it.
+void MakeFaultyFiles(const QString& folder) {
+    const auto at = [&](const char* name) { return folder + "/" + name; };
+    WriteList(at("words.lst"), 0644);
+    WriteList(at("readonly.lst"), 0444);
+    WriteList(at("private.lst"), 0000);
+    Make(mkdir(Native(at("folder")).c_str(), 0755) == 0, "folder");
+    Make(mkfifo(Native(at("fifo")).c_str(), 0644) == 0, "fifo");
+    Make(mkdir(Native(at("locked")).c_str(), 0755) == 0, "locked");
+    WriteList(at("locked/words.lst"), 0644);
+    Make(chmod(Native(at("locked")).c_str(), 0555) == 0, "locked");
+
+    // One line of 1 GiB, almost all of it a hole that takes no disk space.
+    QFile giant(at("giant.lst"));
+    Make(giant.open(QIODevice::WriteOnly) && giant.write("giant") == 5 &&
+             giant.resize(GiantFileSize),
+         "giant.lst");
+}
+
+// Every entry below the folder with its kind, mode and bytes, to show that a
+// failed command changed nothing.
+QStringList Snapshot(const QString& folder) {
+    QStringList snapshot;
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        struct stat status {};
+        lstat(Native(path).c_str(), &status);
+        QString line = QString("%1 %2 %3")
+                           .arg(path.mid(folder.size() + 1))
+                           .arg(status.st_mode, 0, 8)
+                           .arg(status.st_size);
+        if (S_ISREG(status.st_mode) && status.st_size < 1024 * 1024)
+            line += " " + QString::fromLatin1(ReadFileBytes(path).toHex());
+        snapshot << line;
+    }
+    snapshot.sort();
+    return snapshot;
+}
+
+// Holds file writes of this process to a few bytes while it lives, as a full
+// disk would; a write past them fails with EFBIG instead of a signal.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &Saved);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, Saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &Saved);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit Saved{};
+};
+
+long long PeakResidentBytes() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+void ResetPeakResidentBytes() {
+    QFile clearRefs("/proc/self/clear_refs");
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+QStringList TableWords(const TWordTable& table) {
+    QStringList words;
+    for (int slot = 1; slot <= CountWords(table); ++slot)
+        words << QString::fromStdString(GetEntry(table, slot).first);
+    return words;
+}
+
+} // namespace
+
+void TFaultTest::fileFaults_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<bool>("onlyWithoutRootRights");
+
+    const QString notFound = "File not found.";
+    const QString badName = "Invalid filename.";
+    const QString denied = "File access denied.";
+    const QString fileTooLarge = "I/O error 27.";
+
+    QTest::addRow("missing file, quiz")
+        << +LoadWordListCommand << "missing.lst" << notFound << false << false;
+    QTest::addRow("missing file, editor")
+        << +LoadListCommand << "missing.lst" << notFound << false << false;
+    QTest::addRow("missing folder, load")
+        << +LoadWordListCommand << "missing/words.lst" << badName << false << false;
+    QTest::addRow("missing folder, save")
+        << +SaveListCommand << "missing/new.lst" << badName << false << false;
+    QTest::addRow("folder as a file, load")
+        << +LoadWordListCommand << "folder" << denied << false << false;
+    QTest::addRow("folder as a file, save")
+        << +SaveListCommand << "folder" << denied << false << false;
+    QTest::addRow("FIFO, load") << +LoadWordListCommand << "fifo" << denied << false << false;
+    QTest::addRow("FIFO, save") << +SaveListCommand << "fifo" << denied << false << false;
+    QTest::addRow("endless device, load")
+        << +LoadWordListCommand << "/dev/zero" << denied << false << false;
+    QTest::addRow("endless device, save")
+        << +SaveListCommand << "/dev/zero" << denied << false << false;
+    QTest::addRow("one line of 1 GiB")
+        << +LoadWordListCommand << "giant.lst" << QString() << false << false;
+    QTest::addRow("no read permission, quiz")
+        << +LoadWordListCommand << "private.lst" << denied << false << true;
+    QTest::addRow("no read permission, editor")
+        << +LoadListCommand << "private.lst" << denied << false << true;
+    QTest::addRow("read-only target")
+        << +SaveListCommand << "readonly.lst" << denied << false << false;
+    QTest::addRow("folder that may not be written, new file")
+        << +SaveListCommand << "locked/new.lst" << denied << false << true;
+    QTest::addRow("folder that may not be written, old file")
+        << +SaveListCommand << "locked/words.lst" << denied << false << true;
+    QTest::addRow("disk fills mid-save, old file")
+        << +SaveListCommand << "words.lst" << fileTooLarge << true << false;
+    QTest::addRow("disk fills mid-save, new file")
+        << +SaveListCommand << "new.lst" << fileTooLarge << true << false;
+}
+
+void TFaultTest::fileFaults() {
+    QFETCH(int, command);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(bool, diskFull);
+    QFETCH(bool, onlyWithoutRootRights);
+    if (onlyWithoutRootRights && !WithoutRootRights)
+        QSKIP("Root may read and write this; the fault needs a process without root rights.");
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    MakeFaultyFiles(folder.path());
+    const auto unlock =
+        qScopeGuard([&] { chmod(Native(folder.filePath("locked")).c_str(), 0755); });
+    const QStringList before = Snapshot(folder.path());
+    const QString target = name.startsWith('/') ? name : folder.filePath(name);
+
+    TEnterPageFixture window;
+    for (const QString& word : EnteredWords)
+        window.AddWord(word, word + " means " + word);
+    ClearTable(QuizTable);
+    ResetPeakResidentBytes();
+    const long long peakBefore = PeakResidentBytes();
+    {
+        std::optional<TFileSizeLimit> limit;
+        if (diskFull)
+            limit.emplace(1000);
+        switch (command) {
+        case SaveListCommand:
+            window.Boxes.Answers = {true};
+            window.Boxes.FileChoices = {target};
+            window.Form.SaveBtn->click();
+            break;
+        case LoadListCommand:
+            // Yes to saving the list first: it is kept in a file of its own.
+            window.Boxes.Answers = {true, true};
+            window.Boxes.FileChoices = {folder.filePath("kept.lst"), target};
+            window.Form.LoadListBtn->click();
+            break;
+        case LoadWordListCommand:
+            window.Boxes.FileChoices = {target};
+            window.Form.LoadQuizBtn->click();
+            break;
+        }
+    }
+
+    QCOMPARE(window.Boxes.Errors, message.isEmpty() ? QStringList{} : QStringList{message});
+    QStringList after = Snapshot(folder.path());
+    if (command == LoadListCommand) {
+        TWordTable kept;
+        LoadWordList(kept, Native(folder.filePath("kept.lst")));
+        QCOMPARE(TableWords(kept), EnteredWords);
+        after.removeIf([](const QString& line) { return line.startsWith("kept.lst "); });
+    } else {
+        QCOMPARE(window.ListTexts(), EnteredWords);
+        QCOMPARE(TableWords(EditTable), EnteredWords);
+    }
+    QCOMPARE(after, before);
+
+    if (name == "giant.lst") {
+        QCOMPARE(CountWords(QuizTable), 1);
+        QCOMPARE(GetEntry(QuizTable, 1).first, "giant" + std::string(MaxWordLength - 5, '\0'));
+        const long long growth = PeakResidentBytes() - peakBefore;
+        QVERIFY2(growth < GiantLoadMemoryBound,
+                 qPrintable(QString("peak memory grew by %1 bytes").arg(growth)));
+    }
+}
