@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs LEXICRAM on Debian 12.
-#   ./build.sh run    install what is missing, build, start the program
-#   ./build.sh test   install what is missing, build, run the whole test suite
+#   ./build.sh run             install what is missing, build, start the program
+#   ./build.sh test            install what is missing, build, run the whole test suite
+# and what CI runs besides:
+#   ./build.sh test-sanitized  the whole test suite built with AddressSanitizer and
+#                              UndefinedBehaviorSanitizer, in build-sanitized/
+#   ./build.sh fuzz            the word list reader's fuzzers for FUZZ_SECONDS (120),
+#                              in build-fuzz/
 set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_DIR=${BUILD_DIR:-build}
 PACKAGES=(g++ cmake make pkgconf qt6-base-dev qt6-multimedia-dev libqcustomplot-dev
           libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake make)
 
 install_missing_packages() {
     local missing=()
-    for package in "${PACKAGES[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
     done
@@ -24,15 +30,18 @@ install_missing_packages() {
         apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# build <folder> [cmake options...]
 build() {
-    install_missing_packages
-    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build "$BUILD_DIR" -j"$(nproc)"
+    local folder=$1
+    shift
+    install_missing_packages "${PACKAGES[@]}"
+    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$folder" -j"$(nproc)"
 }
 
 case "${1:-}" in
 run)
-    build
+    build "$BUILD_DIR"
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         echo "No display found: start LEXICRAM from a desktop session, or run it under a"
         echo "virtual display with: xvfb-run -a $BUILD_DIR/app/lexicram"
@@ -41,11 +50,21 @@ run)
     exec "$BUILD_DIR/app/lexicram"
     ;;
 test)
-    build
+    build "$BUILD_DIR"
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
     ;;
+test-sanitized)
+    build build-sanitized -DLEXICRAM_SANITIZE=ON -DLEXICRAM_BENCHMARKS=OFF
+    ctest --test-dir build-sanitized --output-on-failure -j"$(nproc)"
+    ;;
+fuzz)
+    install_missing_packages "${FUZZ_PACKAGES[@]}"
+    cmake -S store/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14
+    cmake --build build-fuzz -j"$(nproc)"
+    store/fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-120}"
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|test-sanitized|fuzz" >&2
     exit 2
     ;;
 esac
