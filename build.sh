@@ -13,6 +13,9 @@ cd "$(dirname "$0")"
 BUILD_DIR=${BUILD_DIR:-build}
 PACKAGES=(g++ cmake make pkgconf qt6-base-dev qt6-multimedia-dev libqcustomplot-dev
           libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
+# The desktop files' validators, the Debian package's tools (dpkg-shlibdeps
+# and file) and the virtual X display for the screenshots.
+PACKAGES+=(desktop-file-utils appstream dpkg-dev file xvfb xauth)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake make)
 
 install_missing_packages() {

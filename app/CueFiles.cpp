@@ -4,8 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+QStringList CueFolders(const QString& programFolder) {
+    return {programFolder + "/cues", programFolder + '/' + LEXICRAM_CUE_DIR_FROM_PROGRAM,
+            LEXICRAM_INSTALLED_CUE_DIR};
+}
+
 QStringList CueFolders() {
-    return {QCoreApplication::applicationDirPath() + "/cues", LEXICRAM_INSTALLED_CUE_DIR};
+    return CueFolders(QCoreApplication::applicationDirPath());
 }
 
 QString FindCueFile(const QString& name, const QStringList& folders) {

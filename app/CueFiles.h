@@ -1,10 +1,14 @@
 #pragma once
-// Where the cue files are: beside the program in the build tree, then in the
-// installed data folder.
+// Where the cue files are: beside the program in the build tree, in the cue
+// folder of the tree the program is installed in (found from the program's
+// own folder, so an installed tree may be moved), then in the folder the
+// build installs to.
 
 #include <QString>
 #include <QStringList>
 
+QStringList CueFolders(const QString& programFolder);
+// The running program's cue folders.
 QStringList CueFolders();
 
 // The full name of the first file called `name` in `folders`, or an empty

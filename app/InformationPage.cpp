@@ -1,4 +1,5 @@
 #include "app/HelpText.h"
+#include "app/PageControls.h"
 #include "app/Unit1.h"
 
 #include <QPlainTextEdit>
@@ -14,4 +15,5 @@ void TForm1::BuildInformationPage() {
     Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo3->setPlainText(HelpTextLines().join('\n'));
+    SetAccessibleTexts(Memo3, "Help", "How to use LEXICRAM");
 }

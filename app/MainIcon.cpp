@@ -52,4 +52,10 @@ const char* const MainIconXpm[] = {
 
 } // namespace
 
-QIcon MainIcon() { return QIcon(QPixmap(MainIconXpm)); }
+QImage MainIconImage() {
+    return QImage(MainIconXpm).convertToFormat(QImage::Format_ARGB32);
+}
+
+QIcon MainIcon() {
+    return SharpIcon(QPixmap::fromImage(MainIconImage()));
+}

@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
-#include <QStringList>
+
+QStringList ModuleFolders(const QString& programFolder) {
+    return {programFolder, programFolder + '/' + LEXICRAM_MODULE_DIR_FROM_PROGRAM,
+            LEXICRAM_INSTALLED_MODULE_DIR, LEXICRAM_BUILD_MODULE_DIR};
+}
 
 QFunctionPointer ResolveModuleEntry(const char* moduleName, const char* entryName) {
-    const QStringList folders{QCoreApplication::applicationDirPath(), LEXICRAM_INSTALLED_MODULE_DIR,
-                              LEXICRAM_BUILD_MODULE_DIR};
-    for (const QString& folder : folders) {
+    for (const QString& folder : ModuleFolders(QCoreApplication::applicationDirPath())) {
         QLibrary module(folder + '/' + moduleName);
         if (const QFunctionPointer entry = module.resolve(entryName))
             return entry;

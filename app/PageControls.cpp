@@ -1,5 +1,7 @@
 #include "app/PageControls.h"
 
+#include "app/Pictures.h"
+
 #include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,7 +22,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString& caption,
                                const QRect& geometry, const QPixmap& picture) {
     QPushButton* button = MakeButton(parent, name, caption, geometry);
-    button->setIcon(QIcon(picture));
+    button->setIcon(SharpIcon(picture));
     button->setIconSize(picture.size());
     return button;
 }
@@ -49,4 +51,9 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QString& text,
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
     return memo;
+}
+
+void SetAccessibleTexts(QWidget* control, const QString& name, const QString& description) {
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
 }

@@ -26,3 +26,6 @@ void WidenToText(QLabel* label);
 // move to the next control, and shows no scroll bars.
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QString& text,
                          const QRect& geometry);
+// What a screen reader says of a control. An empty name leaves the control's
+// own (a label's or a button's text, which then follows it).
+void SetAccessibleTexts(QWidget* control, const QString& name, const QString& description = {});

@@ -3,10 +3,12 @@
 #include "app/Cues.h"
 #include "app/Fonts.h"
 #include "app/HandlerGuard.h"
+#include "app/PageControls.h"
 #include "app/Pictures.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -30,15 +32,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     auto* clientArea = new QVBoxLayout(this);
     clientArea->setContentsMargins(0, 0, 0, 0);
     clientArea->addWidget(PageControl1);
-    auto addPage = [this](QWidget*& page, const char* name, const char* caption) {
+    SetAccessibleTexts(PageControl1, "Pages");
+    auto addPage = [this](QWidget*& page, const char* name, const char* caption,
+                          const char* accessibleName) {
         page = new QWidget;
         page->setObjectName(name);
-        PageControl1->addTab(page, caption);
+        SetAccessibleTexts(page, accessibleName);
+        const int tab = PageControl1->addTab(page, caption);
+        PageControl1->tabBar()->setAccessibleTabName(tab, accessibleName);
     };
-    addPage(EnterPage, "EnterPage", "EnterPage");
-    addPage(QuizPage, "QuizPage", "QuizPage");
-    addPage(TabSheet1, "TabSheet1", "Information");
-    addPage(TabSheet2, "TabSheet2", "Graph");
+    addPage(EnterPage, "EnterPage", "EnterPage", "Enter page");
+    addPage(QuizPage, "QuizPage", "QuizPage", "Quiz page");
+    addPage(TabSheet1, "TabSheet1", "Information", "Information");
+    addPage(TabSheet2, "TabSheet2", "Graph", "Graph");
     PageControl1->setCurrentWidget(EnterPage);
 
     BuildEnterPage();

@@ -33,6 +33,8 @@ void TChart::showEvent(QShowEvent* event) {
         if (drawing_) {
             QWidget* plot = drawing_->Widget();
             plot->setObjectName(objectName() + "Plot");
+            plot->setAccessibleName(accessibleName());
+            plot->setAccessibleDescription(accessibleDescription());
             plot->setGeometry(rect());
             plot->show();
         }

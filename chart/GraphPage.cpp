@@ -1,3 +1,4 @@
+#include "app/PageControls.h"
 #include "app/Unit1.h"
 #include "chart/Chart.h"
 
@@ -5,4 +6,6 @@ void TForm1::BuildGraphPage() {
     Chart1 = new TChart(TabSheet2);
     Chart1->setObjectName("Chart1");
     Chart1->setGeometry(8, 40, 400, 250);
+    SetAccessibleTexts(Chart1, "Results chart",
+                       "The right and wrong answers of every quiz finished since the start");
 }

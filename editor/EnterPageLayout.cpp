@@ -63,6 +63,16 @@ void TForm1::BuildEnterPage() {
     StringList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringList->setTextElideMode(Qt::ElideNone);
 
+    // What a screen reader says of each control; labels and buttons say their
+    // text.
+    Label1->setBuddy(WordEdit);
+    SetAccessibleTexts(WordEdit, "Word", "The word to add to the list");
+    Label2->setBuddy(DefinitionMemo);
+    SetAccessibleTexts(DefinitionMemo, "Definition", "The definition of the word to add");
+    SetAccessibleTexts(CountLbl, {}, "How many words the list holds");
+    SetAccessibleTexts(StringList, "Word list",
+                       "The words of the list; select one to see its definition");
+
     // Delete Word comes before Add Word, and Clear List after Load List.
     QWidget* const tabOrder[] = {StringList, WordEdit, DefinitionMemo, DeleteWordBtn,
                                  AddWordBtn, SaveBtn,  LoadListBtn,    clearlistbtn};

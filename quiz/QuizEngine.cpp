@@ -33,6 +33,19 @@ void ShowCounter(QLabel* counter, const char* prefix, int count) {
     counter->resize(counter->sizeHint().width(), counter->height());
 }
 
+// The answer box takes the focus as a question is shown: a screen reader then
+// reads its description, the instruction and the question.
+void DescribeAnswerBox(QPlainTextEdit* answerBox, const QLabel* instruction,
+                       const QLabel* question) {
+    answerBox->setAccessibleDescription(instruction->text() + ' ' + question->text());
+}
+
+void DescribeExpectedAnswerBox(QPlainTextEdit* expectedAnswerBox) {
+    const QString answer = expectedAnswerBox->toPlainText();
+    expectedAnswerBox->setAccessibleDescription(answer.isEmpty() ? ExpectedAnswerBoxDescription
+                                                                 : answer);
+}
+
 } // namespace
 
 void TForm1::LoadQuizBtnClick(QObject*) {
@@ -105,6 +118,8 @@ void TForm1::PresentQuestion() {
     wrongbtn->setEnabled(false);
     Memo1->clear();
     Memo2->clear();
+    DescribeAnswerBox(Memo1, Label4, WordLbl);
+    DescribeExpectedAnswerBox(Memo2);
     Memo1->setFocus();
     EmptySlot(QuizTable, slot);
     --QuestionsLeft;
@@ -116,6 +131,7 @@ void TForm1::CompareBtnClick(QObject*) {
         Memo2->setPlainText(AnsiToQString(CurrentDefinition));
     else if (QuizType == 1)
         Memo2->setPlainText(AnsiToQString(CurrentWord));
+    DescribeExpectedAnswerBox(Memo2);
     CorrectBtn->setEnabled(true);
     wrongbtn->setEnabled(true);
     PlayCue("roll.wav", SND_SYNC);
@@ -147,5 +163,8 @@ void TForm1::FinishQuiz() {
     Chart1->AddXY(0, 1.0, CorrectCount, "Correct Answers", clGreen);
     Chart1->AddXY(1, 2.0, WrongCount, "Wrong Answers", clRed);
     StartBtn->setEnabled(false);
+    // The focus was in the question group, now disabled; the next step is a
+    // fresh load.
+    LoadQuizBtn->setFocus();
     PlayCue("GD_life.wav", SND_SYNC);
 }

@@ -9,5 +9,12 @@ inline constexpr const char* TypeWordInstruction = "Type in the word that is bei
 inline constexpr const char* StartCounterPrefix = "Questions Left: ";
 inline constexpr const char* QuestionCounterPrefix = "Questions left: ";
 
+// What a screen reader says of the question and answer boxes before a
+// question is shown; while one is, the answer box says the instruction and
+// the question, and the expected answer box says the expected answer once
+// Compare! has shown it.
+inline constexpr const char* AnswerBoxDescription = "Type your answer here, then press Compare!";
+inline constexpr const char* ExpectedAnswerBoxDescription = "Shown when you press Compare!";
+
 inline constexpr const char* QuizFinishedNotice = "You have finished your quiz!";
 inline constexpr const char* NoWordsNotice = "The word list holds no words.";

@@ -8,6 +8,7 @@
 #include "store/WordTable.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -78,6 +79,10 @@ struct TQuizWindow {
     TForm1 Form;
 };
 
+QString AccessibleText(QWidget* widget, QAccessible::Text text) {
+    return QAccessible::queryAccessibleInterface(widget)->text(text);
+}
+
 bool OwnFlagOn(const QWidget* widget) {
     return !widget->testAttribute(Qt::WA_ForceDisabled);
 }
@@ -136,6 +141,17 @@ class TQuizPageTest : public QObject {
     }
 
     std::vector<TRecordedCue> Cues() const { return window->Cues.Cues; }
+
+    // A key pressed on whatever control has the focus.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, key, modifiers);
+    }
+    QString FocusedControl() const {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
 
     int PointCount(int series) const {
         return static_cast<int>(form->Chart1->Series(series).Points().size());
@@ -536,6 +552,88 @@ private slots:
                  (std::vector<TRecordedCue>{{"roll.wav", SND_SYNC}, {"GD_life.wav", SND_SYNC}}));
         QVERIFY(!form->Group1->isEnabled());
         QVERIFY(!form->StartBtn->isEnabled());
+    }
+
+    // What a screen reader reads: the question, in the question's name and in
+    // the answer box's description as that box takes the focus; the expected
+    // answer, once Compare! shows it.
+    void screenReaderHearsTheQuestionAndTheAnswer_data() {
+        QTest::addColumn<int>("quizType");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("answer");
+        QTest::addRow("definitions") << 0 << "cat"
+                                     << "feline";
+        QTest::addRow("words") << 1 << "feline"
+                               << "cat";
+    }
+    void screenReaderHearsTheQuestionAndTheAnswer() {
+        QFETCH(int, quizType);
+        QFETCH(QString, question);
+        QFETCH(QString, answer);
+        Load(WriteList("two.lst", {{"cat", "feline"}, {"cat", "feline"}}));
+        SelectQuizType(quizType);
+        Start("2");
+
+        QCOMPARE(AccessibleText(form->WordLbl, QAccessible::Name), question);
+        QCOMPARE(AccessibleText(form->Memo1, QAccessible::Description),
+                 form->Label4->text() + ' ' + question);
+        QCOMPARE(QApplication::focusWidget(), form->Memo1);
+        QCOMPARE(AccessibleText(form->Memo2, QAccessible::Description),
+                 QString("Shown when you press Compare!"));
+
+        form->CompareBtn->click();
+        QCOMPARE(AccessibleText(form->Memo2, QAccessible::Description), answer);
+        QCOMPARE(AccessibleText(form->Memo2, QAccessible::Value), answer);
+
+        form->CorrectBtn->click(); // the next question hides the answer again
+        QCOMPARE(AccessibleText(form->Memo2, QAccessible::Description),
+                 QString("Shown when you press Compare!"));
+        QCOMPARE(AccessibleText(form->QuestionCounter, QAccessible::Name),
+                 QString("Questions left: 0"));
+    }
+
+    // A whole quiz from the keyboard alone, along the page's tab order: Space
+    // presses the focused button, Tab and Shift+Tab move, Ctrl+Tab turns the
+    // page.
+    void wholeQuizFromTheKeyboard() {
+        window->Dialogs.FileChoices << WriteList("five.lst", FiveWords);
+        form->LoadQuizBtn->setFocus();
+        Press(Qt::Key_Space);
+        QCOMPARE(CountWords(QuizTable), 5);
+
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Tab);
+        QCOMPARE(FocusedControl(), QString("SpinEdit1"));
+        Press(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "2");
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(FocusedControl(), QString("StartBtn"));
+        Press(Qt::Key_Space);
+
+        const char* const verdicts[] = {"CorrectBtn", "wrongbtn"};
+        for (const char* verdict : verdicts) {
+            QCOMPARE(FocusedControl(), QString("Memo1"));
+            QTest::keyClicks(QApplication::focusWidget(), "my guess");
+            Press(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(FocusedControl(), QString("CompareBtn"));
+            Press(Qt::Key_Space);
+            QVERIFY(!form->Memo2->toPlainText().isEmpty());
+            while (FocusedControl() != verdict) {
+                Press(Qt::Key_Tab);
+                QVERIFY(FocusedControl() != "CompareBtn"); // no round past the verdict
+            }
+            Press(Qt::Key_Space);
+        }
+
+        QCOMPARE(window->Dialogs.Notices, QStringList{"You have finished your quiz!"});
+        QCOMPARE(form->CorrectCount, 1);
+        QCOMPARE(form->WrongCount, 1);
+        QCOMPARE(FocusedControl(), QString("LoadQuizBtn"));
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet2);
+        QCOMPARE(form->Chart1->Series(0).Points().at(0).Y, 1.0);
+        QCOMPARE(form->Chart1->Series(1).Points().at(0).Y, 1.0);
     }
 
     void longDefinitionKeepsTheLabelsSize() {

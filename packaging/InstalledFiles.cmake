@@ -1,0 +1,19 @@
+# The files an installed LEXICRAM consists of, relative to its prefix, for
+# the checks of the installed tree and of the package. Sets
+# LEXICRAM_INSTALLED_FILES; LIBDIR is the library folder (lib by default).
+if(NOT DEFINED LIBDIR)
+    set(LIBDIR lib)
+endif()
+set(LEXICRAM_INSTALLED_FILES
+    bin/lexicram
+    ${LIBDIR}/lexicram/lexicram_sound.so
+    ${LIBDIR}/lexicram/lexicram_chart.so
+    share/applications/org.lexicram.Lexicram.desktop
+    share/metainfo/org.lexicram.Lexicram.metainfo.xml
+    share/icons/hicolor/scalable/apps/org.lexicram.Lexicram.svg)
+foreach(size 16x16 32x32 48x48 256x256)
+    list(APPEND LEXICRAM_INSTALLED_FILES share/icons/hicolor/${size}/apps/org.lexicram.Lexicram.png)
+endforeach()
+foreach(cue GD_Cosmos GD_DEATH Summon Storm GD_EARTH Magic_Harp NewEvent roll GD_life)
+    list(APPEND LEXICRAM_INSTALLED_FILES share/lexicram/cues/${cue}.wav)
+endforeach()

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a finished build and checks its dependencies
+# and its files.
+#   packaging/check-package.sh <build folder> <output folder> [library folder, lib by default]
+set -euo pipefail
+build=$(realpath "$1")
+out=$2
+libdir=${3:-lib}
+here=$(dirname "$(realpath "$0")")
+
+rm -rf "$out"
+mkdir -p "$out"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" ||
+    { cat "$out/cpack.log"; exit 1; }
+debs=("$out"/lexicram_*_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "no single package in $out"; exit 1; }
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+failed=0
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for package in libqt6widgets6 libqt6multimedia6 libqcustomplot2.1-qt6 fonts-liberation2; do
+    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || { echo "Depends lacks $package"; failed=1; }
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+for path in $(cmake -DLIBDIR="$libdir" -P "$here/PrintInstalledFiles.cmake" 2>&1); do
+    grep -qx "./usr/$path" <<<"$contents" || { echo "package lacks /usr/$path"; failed=1; }
+done
+[ $failed -eq 0 ] && echo "package check passed"
+exit $failed

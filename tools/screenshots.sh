@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds LEXICRAM, runs it under a virtual X display with a short word list
+# and a quiz, and saves a picture of each page into docs/screenshots/.
+#   tools/screenshots.sh                      # at the normal density
+#   QT_SCALE_FACTOR=2 tools/screenshots.sh    # to look at a dense screen's pictures
+# Needs xvfb and xauth (./build.sh installs them).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build}
+OUT=${OUT:-docs/screenshots}
+
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD_DIR" -j2 --target lexicram_screenshots
+xvfb-run -a -s '-screen 0 1280x1024x24' "$BUILD_DIR/tools/screenshots/lexicram_screenshots" "$OUT"
+ls -l "$OUT"/*.png
