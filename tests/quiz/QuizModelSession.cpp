@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -27,6 +28,10 @@ constexpr std::uint32_t MsPerDay = 86'400'000;
 constexpr long ClockReadsPerStep = 1'000'000;
 constexpr int MinSteps = 3;
 constexpr int MaxSteps = 20;
+// One sequence in ten is a user who, once a quiz runs, answers until it ends:
+// enough steps for a quiz of all 300 words of the largest list.
+constexpr int PersistentOneIn = 10;
+constexpr int PersistentMaxSteps = 700;
 
 const QStringList QuestionCounts = {"1",   "2",   "3",   "4",    "5",           "7",  "10",
                                     "0",   "300", "301", "1000", "5000",        "-2", "+3",
@@ -60,7 +65,11 @@ struct TWeightedAction {
 };
 
 // What a user might do in each state, and how often.
-std::vector<TWeightedAction> ChoicesIn(TQuizState state, bool spinFocused) {
+std::vector<TWeightedAction> ChoicesIn(TQuizState state, bool spinFocused, bool persistent) {
+    if (persistent && state == TQuizState::Asking)
+        return {{TAction::Compare, 8}, {TAction::TypeAnswer, 1}};
+    if (persistent && state == TQuizState::Revealed)
+        return {{TAction::Compare, 1}, {TAction::Correct, 4}, {TAction::Wrong, 4}};
     std::vector<TWeightedAction> choices = {{TAction::Load, 2}, {TAction::CancelLoad, 1}};
     // Whether a click on an unusable control takes the focus from the spin
     // edit is Qt's affair, not the page's, so no such click is made then.
@@ -114,14 +123,22 @@ public:
 
         for (int sequence = 1; sequence <= sequences; ++sequence) {
             trace_ << QString("sequence %1:").arg(sequence);
+            persistent_ = false;
             if (sequence > 1) {
                 if (QString failure = Step(TAction::Load, true); !failure.isEmpty())
                     return failure;
             }
-            const int steps = MinSteps + Below(MaxSteps - MinSteps + 1);
-            for (int step = 0; step < steps; ++step)
+            persistent_ = Below(PersistentOneIn) == 0;
+            const int steps =
+                persistent_ ? PersistentMaxSteps : MinSteps + Below(MaxSteps - MinSteps + 1);
+            bool quizRan = false;
+            for (int step = 0; step < steps; ++step) {
                 if (QString failure = Step(PickAction(), false); !failure.isEmpty())
                     return failure;
+                quizRan = quizRan || model_.State() == TQuizState::Asking;
+                if (persistent_ && quizRan && model_.State() == TQuizState::Finished)
+                    break;
+            }
             ++totals_.Sequences;
         }
         totals_.Quizzes += model_.Expected().Points;
@@ -148,7 +165,7 @@ private:
 
     TAction PickAction() {
         const std::vector<TWeightedAction> choices =
-            ChoicesIn(model_.State(), model_.SpinFocused());
+            ChoicesIn(model_.State(), model_.SpinFocused(), persistent_);
         int total = 0;
         for (const auto& choice : choices)
             total += choice.Weight;
@@ -276,6 +293,9 @@ private:
             Differences(model_.Expected(), ObserveQuizPage(form, window_->Cues, window_->Dialogs));
         if (!refusal.isEmpty())
             wrong.prepend(refusal);
+        if (model_.State() == TQuizState::Finished && !model_.Expected().Notices.isEmpty())
+            totals_.LongestQuiz = std::max(totals_.LongestQuiz, model_.Expected().CorrectCount +
+                                                                    model_.Expected().WrongCount);
         if (model_.Presented()) {
             ++totals_.Questions;
             if (QApplication::focusWidget() != form.Memo1)
@@ -288,6 +308,7 @@ private:
     const std::vector<TFixtureList>& lists_;
     TQuizModelTotals& totals_;
     std::mt19937 random_;
+    bool persistent_ = false;
     std::uint32_t clockNow_ = 0;
     long clockReadsLeft_ = 0;
     QStringList trace_;

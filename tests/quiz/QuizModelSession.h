@@ -24,6 +24,7 @@ struct TQuizModelTotals {
     long FailedLoads = 0;
     long CancelledLoads = 0;
     long UnusableClicks = 0;
+    int LongestQuiz = 0; // questions of the longest quiz finished
 };
 
 // Runs `sequences` sequences on one new window; returns why the page and the

@@ -42,10 +42,11 @@ private slots:
     }
 
     void cleanupTestCase() {
-        qInfo("%ld sequences, %ld steps checked: %ld questions, %ld quizzes finished, %ld loads "
-              "(%ld failed), %ld cancelled open dialogs, %ld clicks on unusable controls",
-              totals.Sequences, totals.Steps, totals.Questions, totals.Quizzes, totals.Loads,
-              totals.FailedLoads, totals.CancelledLoads, totals.UnusableClicks);
+        qInfo("%ld sequences, %ld steps checked: %ld questions, %ld quizzes finished (the "
+              "longest of %d questions), %ld loads (%ld failed), %ld cancelled open dialogs, "
+              "%ld clicks on unusable controls",
+              totals.Sequences, totals.Steps, totals.Questions, totals.Quizzes, totals.LongestQuiz,
+              totals.Loads, totals.FailedLoads, totals.CancelledLoads, totals.UnusableClicks);
     }
 
     void randomSequencesFollowTheModel() {
