@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -45,4 +46,8 @@ std::optional<QString> ExecuteFileDialog(QFileDialog* dialog) {
         dialog->selectFile(file.absoluteFilePath());
     }
     return chosen;
+}
+
+std::string FileNameForStore(const QString& name) {
+    return QFile::encodeName(name).toStdString();
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The window's two file dialogs, shared by the pages for the whole run.
 
+#include <string>
+
 class QFileDialog;
+class QString;
 class QWidget;
 
 // OpenDialog1: serves Load List and Load Word List. Any name may be typed,
@@ -9,3 +12,6 @@ class QWidget;
 QFileDialog* CreateOpenDialog(QWidget* parent);
 // SaveDialog1: serves Save List; replaces an existing file without asking.
 QFileDialog* CreateSaveDialog(QWidget* parent);
+
+// A name chosen in either dialog, as the bytes the word store opens.
+std::string FileNameForStore(const QString& name);

@@ -4,6 +4,7 @@
 #include "app/AnsiText.h"
 #include "app/Cues.h"
 #include "app/Dialogs.h"
+#include "app/FileDialogs.h"
 #include "app/Unit1.h"
 #include "editor/DefinitionText.h"
 #include "editor/ListBox.h"
@@ -11,7 +12,6 @@
 #include "store/WordTable.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,10 +21,6 @@ namespace {
 void ShowCount(QLabel* label, int count) {
     label->setText(QStringLiteral("Questions: %1").arg(count));
     label->adjustSize();
-}
-
-std::string FileNameForStore(const QString& name) {
-    return QFile::encodeName(name).toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/AnsiText.h"
 #include "app/Cues.h"
 #include "app/Dialogs.h"
+#include "app/FileDialogs.h"
 #include "app/Unit1.h"
 #include "chart/Chart.h"
 #include "quiz/FittedLabelText.h"
@@ -15,7 +16,6 @@
 #include "store/WordListFile.h"
 #include "store/WordTable.h"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -52,7 +52,7 @@ void TForm1::LoadQuizBtnClick(QObject*) {
     const std::optional<QString> fileName = ExecuteFileDialog(OpenDialog1);
     if (!fileName)
         return;
-    LoadWordList(QuizTable, QFile::encodeName(*fileName).toStdString());
+    LoadWordList(QuizTable, FileNameForStore(*fileName));
     // Words after an empty word line would lie beyond slot WordCount, where
     // no draw reaches them.
     CompactTable(QuizTable);
