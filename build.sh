@@ -16,6 +16,9 @@ PACKAGES=(g++ cmake make pkgconf qt6-base-dev qt6-multimedia-dev libqcustomplot-
 # The desktop files' validators, the Debian package's tools (dpkg-shlibdeps
 # and file) and the virtual X display for the screenshots.
 PACKAGES+=(desktop-file-utils appstream dpkg-dev file xvfb xauth)
+# The tests on a real desktop: a window manager, real input, and the X
+# server's view of the program's windows.
+PACKAGES+=(openbox xdotool x11-utils libxcb1-dev)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake make)
 
 install_missing_packages() {

@@ -1,6 +1,7 @@
 #include "app/FileDialogs.h"
 
 #include "app/Dialogs.h"
+#include "app/FileNameCompletion.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +18,7 @@ QFileDialog* CreateFileDialog(QWidget* parent, const char* name, const QString& 
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(filter);
     dialog->setSizeGripEnabled(true);
+    KeepNameCompletionInsideDialog(dialog);
     return dialog;
 }
 

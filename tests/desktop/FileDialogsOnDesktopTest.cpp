@@ -1,0 +1,341 @@
+// The file dialogs on a real X display with a window manager, driven by real
+// key presses and mouse clicks (XTest, through xdotool): however a dialog is
+// closed, nothing of it stays on screen, the typed path is the file used, and
+// the next click and keys reach the window.
+
+#include "app/MessageBoxes.h"
+#include "app/Unit1.h"
+#include "store/WordTable.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <memory>
+
+namespace {
+
+// Confirmations come from the script; file dialogs are the real ones.
+class TRealFileDialogs : public TScriptedDialogs {
+public:
+    std::optional<QString> Execute(QFileDialog* dialog) override {
+        return TMessageBoxes().Execute(dialog);
+    }
+};
+
+// Runs xdotool and lets the program handle what it sends as it arrives.
+bool SendInput(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    const bool ended =
+        QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000);
+    return ended && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+bool ClickAt(const QPoint& global, int clicks = 1) {
+    return SendInput({"mousemove", QString::number(global.x()), QString::number(global.y()),
+                      "click", "--repeat", QString::number(clicks), "--delay", "80", "1"});
+}
+
+bool ClickOn(QWidget* widget, const QRect& area) {
+    return ClickAt(widget->mapToGlobal(area.center()));
+}
+
+bool TypeText(const QString& text) {
+    return SendInput({"type", "--delay", "25", text});
+}
+bool PressKey(const QString& key) {
+    return SendInput({"key", key});
+}
+
+// Whether the X server shows the window.
+bool IsMappedOnScreen(const QWidget* window) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const auto cookie =
+        xcb_get_window_attributes(connection, static_cast<xcb_window_t>(window->winId()));
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(connection, cookie, nullptr);
+    const bool mapped = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(reply);
+    return mapped;
+}
+
+QPushButton* ButtonWithRole(QFileDialog* dialog, QDialogButtonBox::ButtonRole role) {
+    auto* box = dialog->findChild<QDialogButtonBox*>();
+    for (QAbstractButton* button : box->buttons())
+        if (box->buttonRole(button) == role)
+            return qobject_cast<QPushButton*>(button);
+    return nullptr;
+}
+
+// The dialog's file view, as shown, and the rectangle of the named file in it.
+std::optional<std::pair<QAbstractItemView*, QRect>> FileInView(QFileDialog* dialog,
+                                                               const QString& name) {
+    for (auto* view : dialog->findChildren<QAbstractItemView*>()) {
+        if (!view->isVisible() || !view->model())
+            continue;
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row) {
+            const QModelIndex index = view->model()->index(row, 0, root);
+            if (index.data().toString() == name)
+                return std::pair{view, view->visualRect(index)};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestFileDialogsOnDesktop : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    std::unique_ptr<TRecordingCuePlayer> cues;
+    std::unique_ptr<TRealFileDialogs> dialogs;
+    std::unique_ptr<TForm1> form;
+    QString failure; // what went wrong while a dialog was open
+    QTimer watchdog;
+
+    QString ListFile() const { return folder.filePath("animals.lst"); }
+
+    // Acts on the dialog once it is on screen and has the keyboard; a step
+    // that fails closes it, so that the command ends and the test can fail.
+    void WhenDialogIsUp(const QString& closing) {
+        // A step that never ends closes whatever modal window is open.
+        watchdog.disconnect();
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [this, closing] {
+            failure = "still waiting after 30 s: " + closing;
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        watchdog.start(30000);
+        QTimer::singleShot(0, this, [this, closing] {
+            QFileDialog* dialog = nullptr;
+            auto* nameEdit = static_cast<QLineEdit*>(nullptr);
+            const bool up = QTest::qWaitFor(
+                [&] {
+                    dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                    nameEdit = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+                    return nameEdit && dialog->isActiveWindow() && nameEdit->hasFocus();
+                },
+                5000);
+            if (!up) {
+                failure = "the file dialog never had the keyboard";
+                if (dialog)
+                    dialog->reject();
+                return;
+            }
+            if (!Close(dialog, nameEdit, closing) && failure.isEmpty())
+                failure = "could not send the input for: " + closing;
+            if (failure.isEmpty())
+                return;
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    }
+
+    bool Close(QFileDialog* dialog, QLineEdit* nameEdit, const QString& closing) {
+        if (closing == "Return with the popup showing") {
+            if (!TypeText(ListFile()))
+                return false;
+            QAbstractItemView* popup = nameEdit->completer()->popup();
+            if (!QTest::qWaitFor([&] { return popup->isVisible(); }, 5000)) {
+                failure = "the completion popup never showed";
+                return true;
+            }
+            return PressKey("Return");
+        }
+        if (closing == "Return right after typing")
+            return TypeText(ListFile()) && PressKey("Return");
+        if (closing == "the accept button") {
+            // A click outside the completion popup only closes the popup, as
+            // everywhere on the desktop: Escape closes it first.
+            if (!TypeText(ListFile()))
+                return false;
+            QAbstractItemView* popup = nameEdit->completer()->popup();
+            if (!QTest::qWaitFor([&] { return popup->isVisible(); }, 5000)) {
+                failure = "the completion popup never showed";
+                return true;
+            }
+            QPushButton* accept = ButtonWithRole(dialog, QDialogButtonBox::AcceptRole);
+            return PressKey("Escape") && QTest::qWaitFor([&] { return !popup->isVisible(); }) &&
+                   ClickOn(accept, accept->rect());
+        }
+        if (closing == "double-click on the file") {
+            std::optional<std::pair<QAbstractItemView*, QRect>> file;
+            if (!QTest::qWaitFor(
+                    [&] { return (file = FileInView(dialog, "animals.lst")).has_value(); }, 5000)) {
+                failure = "the file never showed in the dialog";
+                return true;
+            }
+            return ClickAt(file->first->viewport()->mapToGlobal(file->second.center()), 2);
+        }
+        if (closing == "Cancel") {
+            QPushButton* cancel = ButtonWithRole(dialog, QDialogButtonBox::RejectRole);
+            return ClickOn(cancel, cancel->rect());
+        }
+        if (closing == "Escape")
+            return PressKey("Escape");
+        if (closing == "the window manager's close")
+            return PressKey("alt+F4");
+        failure = "unknown way of closing: " + closing;
+        return true;
+    }
+
+    void CheckNothingLeftOnScreen() {
+        // A folder that finishes loading late must not bring anything back.
+        QTest::qWait(800);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window == form.get())
+                continue;
+            QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className()));
+            if (window->testAttribute(Qt::WA_WState_Created))
+                QVERIFY2(!IsMappedOnScreen(window), qPrintable(window->metaObject()->className()));
+        }
+        QVERIFY(IsMappedOnScreen(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), 5000);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->window(), form.get());
+    }
+
+    void WriteList() {
+        QFile file(ListFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("cat\r\nfeline\r\ndog\r\ncanine\r\n");
+    }
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+        QVERIFY(folder.isValid());
+    }
+
+    void init() {
+        ClearTable(EditTable);
+        ClearTable(QuizTable);
+        WriteList();
+        cues = std::make_unique<TRecordingCuePlayer>();
+        dialogs = std::make_unique<TRealFileDialogs>();
+        form = std::make_unique<TForm1>();
+        // Two entries of the window's own before any load.
+        for (const auto& [word, definition] : {std::pair{"ant", "insect"}, {"bee", "buzzer"}}) {
+            form->WordEdit->setText(word);
+            form->DefinitionMemo->setPlainText(definition);
+            form->AddWordBtnClick(form->AddWordBtn);
+        }
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        failure.clear();
+    }
+
+    void cleanup() {
+        form.reset();
+        dialogs.reset();
+        cues.reset();
+    }
+
+    void closingTheEnterPageDialogs_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QStringList>("listAfterwards");
+        const QStringList loaded{"cat", "dog"};
+        const QStringList kept{"ant", "bee"};
+        for (const char* closing : {"Return with the popup showing", "Return right after typing",
+                                    "the accept button", "double-click on the file"})
+            QTest::addRow("Load List, %s", closing) << "Load List" << closing << loaded;
+        for (const char* closing : {"Cancel", "Escape", "the window manager's close"})
+            QTest::addRow("Load List, %s", closing) << "Load List" << closing << kept;
+        for (const char* closing : {"Return with the popup showing", "Return right after typing"})
+            QTest::addRow("Save List, %s", closing) << "Save List" << closing << kept;
+    }
+    // Ends with a click on the list's first entry and the Down key.
+    void closingTheEnterPageDialogs() {
+        QFETCH(QString, command);
+        QFETCH(QString, closing);
+        QFETCH(QStringList, listAfterwards);
+        form->OpenDialog1->setDirectory(folder.path());
+        form->SaveDialog1->setDirectory(folder.path());
+
+        WhenDialogIsUp(closing);
+        if (command == "Load List") {
+            dialogs->Answers = {false};
+            form->LoadListBtnClick(form->LoadListBtn);
+        } else {
+            dialogs->Answers = {true};
+            form->SaveBtnClick(form->SaveBtn);
+        }
+        watchdog.stop();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        CheckNothingLeftOnScreen();
+
+        QStringList shown;
+        for (int row = 0; row < form->StringList->count(); ++row)
+            shown << form->StringList->item(row)->text();
+        QCOMPARE(shown, listAfterwards);
+        if (command == "Save List") {
+            // The typed existing name is the file replaced.
+            QFile saved(ListFile());
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QVERIFY(saved.readAll().startsWith("ant\r\ninsect\r\nbee\r\nbuzzer\r\n"));
+        }
+
+        QListWidget* list = form->StringList;
+        QVERIFY(ClickOn(list->viewport(), list->visualItemRect(list->item(0))));
+        QTRY_COMPARE(form->WordEdit->text(), listAfterwards[0]);
+        QVERIFY(PressKey("Down"));
+        QTRY_COMPARE(form->WordEdit->text(), listAfterwards[1]);
+    }
+
+    void closingTheQuizPageDialog_data() {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<bool>("loaded");
+        QTest::addRow("Return with the popup showing") << "Return with the popup showing" << true;
+        QTest::addRow("Return right after typing") << "Return right after typing" << true;
+        QTest::addRow("Escape") << "Escape" << false;
+    }
+    // Ends with a click on the Graph tab and the Left key.
+    void closingTheQuizPageDialog() {
+        QFETCH(QString, closing);
+        QFETCH(bool, loaded);
+        form->PageControl1->setCurrentWidget(form->QuizPage);
+
+        WhenDialogIsUp(closing);
+        form->LoadQuizBtnClick(form->LoadQuizBtn);
+        watchdog.stop();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        CheckNothingLeftOnScreen();
+        QCOMPARE(CountWords(QuizTable), loaded ? 2 : 0);
+        QCOMPARE(form->StartBtn->isEnabled(), loaded);
+
+        QTabBar* tabs = form->PageControl1->tabBar();
+        const int graph = form->PageControl1->indexOf(form->TabSheet2);
+        QVERIFY(ClickOn(tabs, tabs->tabRect(graph)));
+        QTRY_COMPARE(form->PageControl1->currentWidget(), form->TabSheet2);
+        QVERIFY(PressKey("Left"));
+        QTRY_COMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+    }
+};
+
+QTEST_MAIN(TestFileDialogsOnDesktop)
+#include "FileDialogsOnDesktopTest.moc"
