@@ -5,6 +5,7 @@
 #include "app/HandlerGuard.h"
 #include "app/PageControls.h"
 #include "app/Pictures.h"
+#include "app/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -24,7 +25,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setPalette(buttonFace);
     // Client area 422 x 396; with a standard frame the outer size is 430 x 423.
     resize(422, 396);
-    move(401, 397);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
@@ -51,6 +51,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     BuildQuizPage();
     BuildInformationPage();
     BuildGraphPage();
+
+    // Before the window exists, so that the place is its frame's.
+    MoveOntoScreen(this, MainWindowPlace);
 
     FormCreate(this);
 }

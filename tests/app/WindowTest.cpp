@@ -1,6 +1,7 @@
 // The main window: its place, look, pages, help text and its start and close cues.
 #include "app/Fonts.h"
 #include "app/Unit1.h"
+#include "app/WindowPlacement.h"
 #include "tests/app/AppTests.h"
 #include "tests/support/TestSupport.h"
 
@@ -38,6 +39,35 @@ private slots:
         QCOMPARE(form->size(), QSize(422, 396));
         QCOMPARE(form->windowTitle(), QString("The LEXICRAM by Orvandel"));
         QCOMPARE(form->PageControl1->currentWidget(), form->EnterPage);
+    }
+
+    // Screens in logical pixels: a scale factor of 2 halves the area.
+    void keepsItsPlaceOnlyWhereItFits_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("place");
+        const QSize standard(430, 423);
+        QTest::addRow("1280 x 1024") << QRect(0, 0, 1280, 1024) << standard << QPoint(401, 397);
+        QTest::addRow("just fits") << QRect(0, 0, 831, 820) << standard << QPoint(401, 397);
+        QTest::addRow("800 x 600") << QRect(0, 0, 800, 600) << standard << QPoint(370, 177);
+        QTest::addRow("1280 x 1024 at scale 2")
+            << QRect(0, 0, 640, 512) << standard << QPoint(210, 89);
+        QTest::addRow("640 x 480 at scale 2: larger than the area")
+            << QRect(0, 0, 320, 240) << standard << QPoint(0, 0);
+        QTest::addRow("wider than the area only")
+            << QRect(0, 0, 400, 1024) << standard << QPoint(0, 397);
+        QTest::addRow("a panel at the top")
+            << QRect(0, 32, 800, 568) << standard << QPoint(370, 177);
+        QTest::addRow("a second screen to the right")
+            << QRect(1280, 0, 1024, 768) << standard << QPoint(1280, 345);
+        QTest::addRow("a frame grown at 144 dpi")
+            << QRect(0, 0, 1024, 768) << QSize(640, 600) << QPoint(384, 168);
+    }
+    void keepsItsPlaceOnlyWhereItFits() {
+        QFETCH(QRect, available);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, place);
+        QCOMPARE(PlaceInside(available, MainWindowPlace, frame), place);
     }
 
     void looksLikeTheSystemsDialogs() {

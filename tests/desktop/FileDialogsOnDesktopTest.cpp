@@ -87,9 +87,9 @@ QPushButton* ButtonWithRole(QFileDialog* dialog, QDialogButtonBox::ButtonRole ro
     return nullptr;
 }
 
-// The dialog's file view, as shown, and the rectangle of the named file in it.
-std::optional<std::pair<QAbstractItemView*, QRect>> FileInView(QFileDialog* dialog,
-                                                               const QString& name) {
+// Where the named file shows in the dialog's file view, in global
+// coordinates; a null point while it is not shown.
+QPoint FileInView(QFileDialog* dialog, const QString& name) {
     for (auto* view : dialog->findChildren<QAbstractItemView*>()) {
         if (!view->isVisible() || !view->model())
             continue;
@@ -97,10 +97,10 @@ std::optional<std::pair<QAbstractItemView*, QRect>> FileInView(QFileDialog* dial
         for (int row = 0; row < view->model()->rowCount(root); ++row) {
             const QModelIndex index = view->model()->index(row, 0, root);
             if (index.data().toString() == name)
-                return std::pair{view, view->visualRect(index)};
+                return view->viewport()->mapToGlobal(view->visualRect(index).center());
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -182,13 +182,13 @@ class TestFileDialogsOnDesktop : public QObject {
                    ClickOn(accept, accept->rect());
         }
         if (closing == "double-click on the file") {
-            std::optional<std::pair<QAbstractItemView*, QRect>> file;
+            QPoint file;
             if (!QTest::qWaitFor(
-                    [&] { return (file = FileInView(dialog, "animals.lst")).has_value(); }, 5000)) {
+                    [&] { return !(file = FileInView(dialog, "animals.lst")).isNull(); }, 5000)) {
                 failure = "the file never showed in the dialog";
                 return true;
             }
-            return ClickAt(file->first->viewport()->mapToGlobal(file->second.center()), 2);
+            return ClickAt(file, 2);
         }
         if (closing == "Cancel") {
             QPushButton* cancel = ButtonWithRole(dialog, QDialogButtonBox::RejectRole);

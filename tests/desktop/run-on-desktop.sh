@@ -1,10 +1,10 @@
 #!/bin/sh
 # Runs a command on a private X display (Xvfb) with a window manager
 # (openbox), as a user's desktop has, and stops both afterwards.
-#   run-on-desktop.sh COMMAND [ARGS...]
+#   [SCREEN=WxH] run-on-desktop.sh COMMAND [ARGS...]   (default 1280x1024)
 # Exit status: COMMAND's, or 77 (skipped) when the X server cannot start.
 set -u
-for tool in Xvfb openbox xprop; do
+for tool in Xvfb openbox; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -18,7 +18,7 @@ stop() {
 trap stop EXIT
 trap 'exit 130' INT TERM
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
+Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x1024}x24" -dpi 96 -nolisten tcp \
     3>"$run/display" >"$run/xvfb.log" 2>&1 &
 xvfb=$!
 tries=0
@@ -34,12 +34,14 @@ export DISPLAY
 QT_QPA_PLATFORM=xcb
 export QT_QPA_PLATFORM
 
-openbox --sm-disable >"$run/openbox.log" 2>&1 &
+# openbox runs its start-up command once it manages the screen; a window
+# mapped before then may never be managed.
+openbox --sm-disable --startup "touch $run/wm-ready" >"$run/openbox.log" 2>&1 &
 wm=$!
 tries=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+until [ -e "$run/wm-ready" ]; do
     tries=$((tries + 1))
-    if [ $tries -gt 100 ]; then
+    if [ $tries -gt 100 ] || ! kill -0 "$wm" 2>/dev/null; then
         echo "The window manager did not start"; cat "$run/openbox.log"; exit 1
     fi
     sleep 0.1
