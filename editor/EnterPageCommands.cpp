@@ -18,6 +18,9 @@
 
 namespace {
 
+const QString UnheldCharactersNotice =
+    QStringLiteral("The word list file cannot hold these characters: ");
+
 void ShowCount(QLabel* label, int count) {
     label->setText(QStringLiteral("Questions: %1").arg(count));
     label->adjustSize();
@@ -35,9 +38,17 @@ void TForm1::AddWordBtnClick(QObject*) {
         QApplication::beep();
         return;
     }
+    // What the file cannot hold would be stored as '?' without a word; the
+    // boxes keep the text so that the learner can change it.
+    const QString definition = DefinitionTextOf(*DefinitionMemo);
+    const QStringList unheld = CharactersWithoutByte(word + definition);
+    if (!unheld.isEmpty()) {
+        Dialogs().Inform(this, UnheldCharactersNotice + unheld.join(' '));
+        return;
+    }
     StringList->addItem(word);
     const int count = StringList->count();
-    StoreEntry(EditTable, count, QStringToAnsi(word), DefinitionOf(*DefinitionMemo));
+    StoreEntry(EditTable, count, QStringToAnsi(word), QStringToAnsi(definition));
     StringList->setCurrentRow(count - 1);
     PlayCue("Summon.wav", SND_ASYNC);
     ShowCount(CountLbl, count);
