@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 namespace {
 
@@ -93,11 +94,14 @@ void TForm1::LoadListBtnClick(QObject* Sender) {
         return;
     StringList->clear();
     ClearTable(EditTable);
-    LoadWordList(EditTable, FileNameForStore(*fileName),
-                 [this](const std::string& word) { StringList->addItem(AnsiToQString(word)); });
-    // Blank word lines leave gaps in the table but add nothing to the list box;
-    // closing them keeps entry k standing for slot k+1.
-    CompactTable(EditTable);
+    {
+        // Blank word lines leave gaps in the table but add nothing to the list
+        // box; closing them, after a load that failed midway too, keeps entry k
+        // standing for slot k+1.
+        const auto closeGaps = qScopeGuard([] { CompactTable(EditTable); });
+        LoadWordList(EditTable, FileNameForStore(*fileName),
+                     [this](const std::string& word) { StringList->addItem(AnsiToQString(word)); });
+    }
     PlayCue("Magic_Harp.wav", SND_ASYNC);
 }
 

@@ -2,6 +2,7 @@
 
 #include "store/WordListFile.h"
 #include "tests/editor/EnterPageFixture.h"
+#include "tests/faults/FailingRead.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -244,4 +245,52 @@ void TFaultTest::fileFaults() {
         QVERIFY2(growth < GiantLoadMemoryBound,
                  qPrintable(QString("peak memory grew by %1 bytes").arg(growth)));
     }
+}
+
+// Two blank word lines, then cat and feline: the words land in slot 3, and
+// the next read, the one that would find the end of the file, fails.
+void TFaultTest::loadFailingMidwayKeepsListAndTableInStep_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("editor") << +LoadListCommand;
+    QTest::newRow("quiz") << +LoadWordListCommand;
+}
+
+void TFaultTest::loadFailingMidwayKeepsListAndTableInStep() {
+    QFETCH(int, command);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath("gaps.lst");
+    WriteFileBytes(file, "\r\n\r\ncat\r\nfeline\r\n");
+
+    TEnterPageFixture window;
+    window.AddWord("owl", "bird");
+    StoreEntry(QuizTable, 1, "owl", "bird");
+    window.Player.Cues.clear();
+    window.Boxes.FileChoices = {file};
+    {
+        const TFailingRead secondRead(2);
+        if (command == LoadListCommand)
+            window.Form.LoadListBtn->click();
+        else
+            window.Form.LoadQuizBtn->click();
+    }
+    QCOMPARE(window.Boxes.Errors, QStringList{"I/O error 5."});
+    QVERIFY(window.Player.Cues.empty());
+
+    const TWordTable& table = command == LoadListCommand ? EditTable : QuizTable;
+    QCOMPARE(GetEntry(table, 1).first, "cat");
+    QCOMPARE(GetEntry(table, 1).second, "feline");
+    QCOMPARE(CountWords(table), 1);
+    QVERIFY(IsSlotEmpty(table, 2) && IsSlotEmpty(table, 3));
+    if (command == LoadWordListCommand) {
+        QVERIFY(!window.Form.StartBtn->isEnabled());
+        ClearTable(QuizTable);
+        return;
+    }
+    QCOMPARE(window.ListTexts(), QStringList{"cat"});
+    window.AddWord("dog", "canine");
+    QCOMPARE(window.ListTexts(), QStringList({"cat", "dog"}));
+    QCOMPARE(window.Word(1), "cat");
+    QCOMPARE(window.Word(2), "dog");
+    QVERIFY(IsSlotEmpty(EditTable, 3));
 }

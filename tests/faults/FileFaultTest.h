@@ -16,6 +16,8 @@ private slots:
     // FileFaultTest.cpp
     void fileFaults_data();
     void fileFaults();
+    void loadFailingMidwayKeepsListAndTableInStep_data();
+    void loadFailingMidwayKeepsListAndTableInStep();
 
     // KilledSaveTest.cpp
     void killedSaveLeavesOldOrNewFile();
