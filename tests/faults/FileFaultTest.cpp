@@ -185,7 +185,7 @@ void TFaultTest::fileFaults() {
     QFETCH(QString, message);
     QFETCH(bool, diskFull);
     QFETCH(bool, onlyWithoutRootRights);
-    if (onlyWithoutRootRights && !WithoutRootRights)
+    if (onlyWithoutRootRights && !Places.WithoutRootRights)
         QSKIP("Root may read and write this; the fault needs a process without root rights.");
 
     QTemporaryDir folder;
