@@ -210,8 +210,8 @@ void TFaultTest::fileFaults() {
     if (onlyWithoutRootRights && !Places.WithoutRootRights)
         QSKIP("Root may read and write this; the fault needs a process without root rights.");
     if (disk == DiskFull && Places.SmallTmpfs.isEmpty())
-        QSKIP("A full disk needs the test's own small tmpfs, which it mounts only when it starts "
-              "as root.");
+        QSKIP("A full disk needs a small tmpfs of the test's own, which it mounts only when it "
+              "starts as root and may mount file systems.");
 
     QTemporaryDir folder(disk == DiskFull ? Places.SmallTmpfs + "/faults-XXXXXX"
                                           : QDir::tempPath() + "/faults-XXXXXX");

@@ -59,7 +59,8 @@ void TFaultTest::killedSaveLeavesOldOrNewFileAndNothingElse_data() {
 void TFaultTest::killedSaveLeavesOldOrNewFileAndNothingElse() {
     QFETCH(QString, place);
     if (place.isEmpty())
-        QSKIP("No tmpfs: the test mounts one only when it starts as root, and /dev/shm is none.");
+        QSKIP("No tmpfs: the test mounts one only when it starts as root and may mount file "
+              "systems, and /dev/shm is none.");
     QTemporaryDir references;
     QTemporaryDir folder(place + "/killed-saves-XXXXXX");
     QVERIFY(references.isValid() && folder.isValid());
