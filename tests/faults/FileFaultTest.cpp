@@ -3,6 +3,7 @@
 #include "store/WordListFile.h"
 #include "tests/editor/EnterPageFixture.h"
 #include "tests/faults/FailingRead.h"
+#include "tests/faults/RefusedUnnamedFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,8 +26,9 @@ namespace {
 
 enum TCommand { SaveListCommand, LoadListCommand, LoadWordListCommand };
 // DiskFull: the rows' folder is on the test's small tmpfs, filled to its last
-// block before the command. FileSizeLimit: writes stop after a few bytes.
-enum TDisk { DiskAsIs, FileSizeLimit, DiskFull };
+// block before the command. FileSizeLimit: writes stop after a few bytes;
+// NamedFilesOnly: so do they on a file system that makes no unnamed files.
+enum TDisk { DiskAsIs, FileSizeLimit, NamedFilesOnly, DiskFull };
 
 const QStringList EnteredWords = {"cat", "dog", "owl"};
 // The line of this file is far longer than any buffer the reader has.
@@ -195,6 +197,10 @@ void TFaultTest::fileFaults_data() {
         << +SaveListCommand << "words.lst" << fileTooLarge << +FileSizeLimit << false;
     QTest::addRow("file size limit mid-save, new file")
         << +SaveListCommand << "new.lst" << fileTooLarge << +FileSizeLimit << false;
+    QTest::addRow("file size limit, no unnamed files, old file")
+        << +SaveListCommand << "words.lst" << fileTooLarge << +NamedFilesOnly << false;
+    QTest::addRow("file size limit, no unnamed files, new file")
+        << +SaveListCommand << "new.lst" << fileTooLarge << +NamedFilesOnly << false;
     QTest::addRow("full disk, old file")
         << +SaveListCommand << "words.lst" << noSpace << +DiskFull << false;
     QTest::addRow("full disk, new file")
@@ -232,8 +238,11 @@ void TFaultTest::fileFaults() {
     const long long peakBefore = PeakResidentBytes();
     {
         std::optional<TFileSizeLimit> limit;
-        if (disk == FileSizeLimit)
+        std::optional<TRefusedUnnamedFiles> namedFilesOnly;
+        if (disk == FileSizeLimit || disk == NamedFilesOnly)
             limit.emplace(1000);
+        if (disk == NamedFilesOnly)
+            namedFilesOnly.emplace();
         switch (command) {
         case SaveListCommand:
             window.Boxes.Answers = {true};
