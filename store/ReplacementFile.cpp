@@ -39,9 +39,9 @@ std::string TemporaryName(const std::string& folder, const std::string& baseName
            std::string(suffix, digits.ptr) + ".tmp";
 }
 
-// A file without a name may be linked under one only from /proc (the link
-// by descriptor alone needs a privilege a learner lacks); without /proc the
-// latter is still tried.
+// Gives a file without a name its first name through the file's entry in
+// /proc: a link made from the descriptor alone (AT_EMPTY_PATH) needs a
+// privilege a learner lacks, so it is only tried where /proc is missing.
 int LinkUnnamed(int fd, const std::string& path) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
