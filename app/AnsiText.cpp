@@ -1,6 +1,7 @@
 #include "app/AnsiText.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -18,14 +19,22 @@ char16_t CharacterOfByte(unsigned char byte) {
     return byte;
 }
 
-// The byte for a UTF-16 code unit, or '?' when Windows-1252 has none.
-char ByteOfCharacter(char16_t character) {
+// The byte for a UTF-16 code unit, or nothing when Windows-1252 has none
+// (a surrogate never has one).
+std::optional<char> ByteOfCharacter(char16_t character) {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
         return static_cast<char>(character);
     for (unsigned char offset = 0; offset < HighControlRange.size(); ++offset)
         if (HighControlRange[offset] == character)
             return static_cast<char>(0x80 + offset);
-    return '?';
+    return std::nullopt;
+}
+
+// The length of the character at `i`: 2 for a surrogate pair, else 1.
+qsizetype CharacterLength(const QString& text, qsizetype i) {
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+               ? 2
+               : 1;
 }
 
 } // namespace
@@ -41,12 +50,20 @@ QString AnsiToQString(std::string_view bytes) {
 std::string QStringToAnsi(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar character = text.at(i);
-        // A character outside the Basic Multilingual Plane is one '?', not two.
-        if (character.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        bytes.push_back(ByteOfCharacter(character.unicode()));
-    }
+    // A character outside the Basic Multilingual Plane is one '?', not two.
+    for (qsizetype i = 0; i < text.size(); i += CharacterLength(text, i))
+        bytes.push_back(ByteOfCharacter(text.at(i).unicode()).value_or('?'));
     return bytes;
+}
+
+QStringList CharactersWithoutByte(const QString& text) {
+    QStringList characters;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = CharacterLength(text, i);
+        const QString character = text.mid(i, length);
+        if (!ByteOfCharacter(text.at(i).unicode()) && !characters.contains(character))
+            characters << character;
+        i += length;
+    }
+    return characters;
 }

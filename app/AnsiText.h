@@ -3,6 +3,7 @@
 // (single-byte Windows-1252 text) only through these two conversions.
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <string_view>
@@ -12,3 +13,7 @@
 QString AnsiToQString(std::string_view bytes);
 // Each character Windows-1252 cannot hold becomes '?'.
 std::string QStringToAnsi(const QString& text);
+// The characters of `text` that Windows-1252 cannot hold, each once, in the
+// order they first appear; a character outside the Basic Multilingual Plane
+// is one entry.
+QStringList CharactersWithoutByte(const QString& text);

@@ -1,16 +1,18 @@
 #include "app/CueFiles.h"
 
-#include <QCoreApplication>
+#include "app/ProgramFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 QStringList CueFolders(const QString& programFolder) {
-    return {programFolder + "/cues", programFolder + '/' + LEXICRAM_CUE_DIR_FROM_PROGRAM,
-            LEXICRAM_INSTALLED_CUE_DIR};
+    if (programFolder.isEmpty())
+        return {};
+    return {programFolder + "/cues", programFolder + '/' + LEXICRAM_CUE_DIR_FROM_PROGRAM};
 }
 
 QStringList CueFolders() {
-    return CueFolders(QCoreApplication::applicationDirPath());
+    return CueFolders(ProgramFolder());
 }
 
 QString FindCueFile(const QString& name, const QStringList& folders) {

@@ -1,8 +1,8 @@
 #pragma once
-// Where the cue files are: beside the program in the build tree, in the cue
-// folder of the tree the program is installed in (found from the program's
-// own folder, so an installed tree may be moved), then in the folder the
-// build installs to.
+// Where the cue files are, both found from the program's own folder: beside
+// the program in the build tree, then in the cue folder of the tree the
+// program is installed in (so an installed tree may be moved). Nothing when
+// the program's folder is unknown.
 
 #include <QString>
 #include <QStringList>

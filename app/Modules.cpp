@@ -1,15 +1,33 @@
 #include "app/Modules.h"
 
-#include <QCoreApplication>
+#include "app/ProgramFolder.h"
+
 #include <QLibrary>
 
+namespace {
+
+QString& ModuleFolderInUse() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
 QStringList ModuleFolders(const QString& programFolder) {
-    return {programFolder, programFolder + '/' + LEXICRAM_MODULE_DIR_FROM_PROGRAM,
-            LEXICRAM_INSTALLED_MODULE_DIR, LEXICRAM_BUILD_MODULE_DIR};
+    if (programFolder.isEmpty())
+        return {};
+    return {programFolder, programFolder + '/' + LEXICRAM_MODULE_DIR_FROM_PROGRAM};
+}
+
+void UseModuleFolder(const QString& folder) {
+    ModuleFolderInUse() = folder;
 }
 
 QFunctionPointer ResolveModuleEntry(const char* moduleName, const char* entryName) {
-    for (const QString& folder : ModuleFolders(QCoreApplication::applicationDirPath())) {
+    const QString& folderInUse = ModuleFolderInUse();
+    const QStringList folders =
+        folderInUse.isEmpty() ? ModuleFolders(ProgramFolder()) : QStringList{folderInUse};
+    for (const QString& folder : folders) {
         QLibrary module(folder + '/' + moduleName);
         if (const QFunctionPointer entry = module.resolve(entryName))
             return entry;

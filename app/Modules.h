@@ -5,11 +5,15 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// Where the modules are looked for, in order: beside the program, in the
-// module folder of the tree the program is installed in (found from the
-// program's own folder, so an installed tree may be moved), in the folder
-// the build installs to, then in the build tree.
+// Where the modules are looked for, in order, all found from the program's
+// own folder: beside the program (the build tree), then in the module folder
+// of the tree the program is installed in (so an installed tree may be
+// moved). Nothing when the program's folder is unknown.
 QStringList ModuleFolders(const QString& programFolder);
+
+// Makes the modules be looked for in `folder` alone (tests, which run from
+// folders of their own); an empty folder restores the program's own folders.
+void UseModuleFolder(const QString& folder);
 
 // The entry point `entryName` of the module `moduleName`, from the first of
 // the running program's module folders where it loads; null when no module

@@ -2,12 +2,17 @@
 // The definition box shows a definition's line breaks as separate lines; the
 // word table holds each of them as CR LF.
 
+#include <QString>
+
 #include <string>
 #include <string_view>
 
 class QPlainTextEdit;
 
-// The box's text as table bytes: its lines joined by CR LF (wrapping adds none).
+// The box's text, every character as typed, its lines joined by CR LF
+// (wrapping adds none).
+QString DefinitionTextOf(const QPlainTextEdit& memo);
+// The same text as table bytes.
 std::string DefinitionOf(const QPlainTextEdit& memo);
 // Shows a stored definition, each CR LF (or LF read from a file) as a line break.
 void ShowDefinition(QPlainTextEdit& memo, std::string_view definition);

@@ -15,8 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 namespace {
+
+const QString UnheldCharactersNotice =
+    QStringLiteral("The word list file cannot hold these characters: ");
 
 void ShowCount(QLabel* label, int count) {
     label->setText(QStringLiteral("Questions: %1").arg(count));
@@ -35,9 +39,17 @@ void TForm1::AddWordBtnClick(QObject*) {
         QApplication::beep();
         return;
     }
+    // What the file cannot hold would be stored as '?' without a word; the
+    // boxes keep the text so that the learner can change it.
+    const QString definition = DefinitionTextOf(*DefinitionMemo);
+    const QStringList unheld = CharactersWithoutByte(word + definition);
+    if (!unheld.isEmpty()) {
+        Dialogs().Inform(this, UnheldCharactersNotice + unheld.join(' '));
+        return;
+    }
     StringList->addItem(word);
     const int count = StringList->count();
-    StoreEntry(EditTable, count, QStringToAnsi(word), DefinitionOf(*DefinitionMemo));
+    StoreEntry(EditTable, count, QStringToAnsi(word), QStringToAnsi(definition));
     StringList->setCurrentRow(count - 1);
     PlayCue("Summon.wav", SND_ASYNC);
     ShowCount(CountLbl, count);
@@ -82,11 +94,14 @@ void TForm1::LoadListBtnClick(QObject* Sender) {
         return;
     StringList->clear();
     ClearTable(EditTable);
-    LoadWordList(EditTable, FileNameForStore(*fileName),
-                 [this](const std::string& word) { StringList->addItem(AnsiToQString(word)); });
-    // Blank word lines leave gaps in the table but add nothing to the list box;
-    // closing them keeps entry k standing for slot k+1.
-    CompactTable(EditTable);
+    {
+        // Blank word lines leave gaps in the table but add nothing to the list
+        // box; closing them, after a load that failed midway too, keeps entry k
+        // standing for slot k+1.
+        const auto closeGaps = qScopeGuard([] { CompactTable(EditTable); });
+        LoadWordList(EditTable, FileNameForStore(*fileName),
+                     [this](const std::string& word) { StringList->addItem(AnsiToQString(word)); });
+    }
     PlayCue("Magic_Harp.wav", SND_ASYNC);
 }
 

@@ -28,5 +28,20 @@ contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for path in $(cmake -DLIBDIR="$libdir" -P "$here/PrintInstalledFiles.cmake" 2>&1); do
     grep -qx "./usr/$path" <<<"$contents" || { echo "package lacks /usr/$path"; failed=1; }
 done
+# The program and its modules look for their files only relative to the
+# program: no folder of the machine that built them may be named in them.
+source=$(realpath "$here/..")
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+unpacked="$out/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+for file in "$unpacked/usr/bin/lexicram" "$unpacked/usr/$libdir"/lexicram/*.so; do
+    for folder in "$build" "$source" "$prefix/$libdir/lexicram" "$prefix/share/lexicram"; do
+        if grep -aqF "$folder" "$file"; then
+            echo "${file#"$unpacked"} names $folder"
+            failed=1
+        fi
+    done
+done
+
 [ $failed -eq 0 ] && echo "package check passed"
 exit $failed

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -52,10 +53,12 @@ void TForm1::LoadQuizBtnClick(QObject*) {
     const std::optional<QString> fileName = ExecuteFileDialog(OpenDialog1);
     if (!fileName)
         return;
-    LoadWordList(QuizTable, FileNameForStore(*fileName));
-    // Words after an empty word line would lie beyond slot WordCount, where
-    // no draw reaches them.
-    CompactTable(QuizTable);
+    {
+        // Words after an empty word line would lie beyond slot WordCount, where
+        // no draw reaches them; a load that failed midway may leave them too.
+        const auto closeGaps = qScopeGuard([] { CompactTable(QuizTable); });
+        LoadWordList(QuizTable, FileNameForStore(*fileName));
+    }
     PlayCue("Magic_Harp.wav", SND_ASYNC);
     Group1->setEnabled(false);
     StartBtn->setEnabled(true);

@@ -39,14 +39,44 @@ std::string TemporaryName(const std::string& folder, const std::string& baseName
            std::string(suffix, digits.ptr) + ".tmp";
 }
 
+// Gives a file without a name its first name through the file's entry in
+// /proc: a link made from the descriptor alone (AT_EMPTY_PATH) needs a
+// privilege a learner lacks, so it is only tried where /proc is missing.
+int LinkUnnamed(int fd, const std::string& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT)
+        return errno;
+    if (linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0)
+        return 0;
+    return errno;
+}
+
 } // namespace
 
 TReplacementFile::TReplacementFile(const std::string& targetPath)
-    : TargetPath(targetPath), Folder(FolderOf(targetPath)) {
-    const std::string baseName = BaseNameOf(targetPath);
+    : TargetPath(targetPath), Folder(FolderOf(targetPath)), BaseName(BaseNameOf(targetPath)) {
+    if (!OpenUnnamed())
+        OpenNamed();
+}
+
+// False where the file system or the system cannot make a file without a
+// name; any other failure (a missing folder, no permission, a full disk) is
+// raised as it is.
+bool TReplacementFile::OpenUnnamed() {
+    // Mode 0666 gives the user's umask its say, as for any new file.
+    File = TFileHandle(open(Folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (File.IsOpen())
+        return true;
+    if (errno == EOPNOTSUPP || errno == EISDIR)
+        return false;
+    RaiseHostError(errno, TargetPath);
+}
+
+void TReplacementFile::OpenNamed() {
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        Path = TemporaryName(Folder, baseName);
-        // Mode 0666 gives the user's umask its say, as for any new file.
+        Path = TemporaryName(Folder, BaseName);
         File = TFileHandle(open(Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (File.IsOpen())
             return;
@@ -56,6 +86,20 @@ TReplacementFile::TReplacementFile(const std::string& targetPath)
     const int error = errno;
     Path.clear();
     RaiseHostError(error, TargetPath);
+}
+
+void TReplacementFile::GiveName() {
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        const std::string path = TemporaryName(Folder, BaseName);
+        const int error = LinkUnnamed(File.Fd(), path);
+        if (error == 0) {
+            Path = path;
+            return;
+        }
+        if (error != EEXIST)
+            RaiseHostError(error, TargetPath);
+    }
+    RaiseHostError(EEXIST, TargetPath);
 }
 
 TReplacementFile::~TReplacementFile() {
@@ -85,6 +129,8 @@ void TReplacementFile::Write(std::string_view bytes) {
 void TReplacementFile::Commit() {
     if (fsync(File.Fd()) != 0)
         RaiseHostError(errno, TargetPath);
+    if (Path.empty())
+        GiveName();
     if (const int error = File.Close())
         RaiseHostError(error, TargetPath);
     if (rename(Path.c_str(), TargetPath.c_str()) != 0)

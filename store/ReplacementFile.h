@@ -1,8 +1,13 @@
 #pragma once
 // A new file written beside the one it is to replace and renamed over it only
 // once it is complete and on disk, so that a save that fails half-way leaves
-// the old file exactly as it was. Unless Commit() succeeds, the new file is
-// removed again.
+// the old file exactly as it was.
+//
+// The new file has no name while it is written and flushed: a process killed
+// then leaves nothing behind. It gets a hidden temporary name just before the
+// rename. Where the file system cannot make a file without a name, the file
+// has its temporary name from the start; either way, unless Commit()
+// succeeds, it is removed again.
 
 #include "store/FileHandle.h"
 
@@ -21,12 +26,19 @@ public:
 
     void SetMode(mode_t mode);
     void Write(std::string_view bytes);
-    // Flushes the file to disk, closes it and renames it over the target.
+    // Flushes the file to disk, names it, closes it and renames it over the
+    // target.
     void Commit();
 
 private:
+    bool OpenUnnamed();
+    void OpenNamed();
+    void GiveName();
+
     std::string TargetPath;
     std::string Folder;
+    std::string BaseName;
+    // The temporary name, once the file has one.
     std::string Path;
     TFileHandle File;
     bool Committed = false;

@@ -1,9 +1,12 @@
 // The cue files the build synthesises, and how the player finds and measures them.
 #include "app/CueFiles.h"
+#include "app/Modules.h"
+#include "app/ProgramFolder.h"
 #include "app/SoundModule.h"
 #include "app/WaveFile.h"
 #include "tests/app/AppTests.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
 #include <QSet>
@@ -95,6 +98,15 @@ private slots:
         QCOMPARE(FindCueFile("roll.wav", folders), build.filePath("roll.wav"));
         QCOMPARE(FindCueFile("Summon.wav", folders), installed.filePath("Summon.wav"));
         QCOMPARE(FindCueFile("Storm.wav", folders), QString());
+    }
+
+    // Both lookups start from the program's own file (the installed tree's
+    // test checks where they lead); without it they search nowhere rather
+    // than from the root folder.
+    void cuesAndModulesAreLookedForFromTheProgramOnly() {
+        QCOMPARE(ProgramFolder(), QCoreApplication::applicationDirPath());
+        QCOMPARE(CueFolders(QString()), QStringList());
+        QCOMPARE(ModuleFolders(QString()), QStringList());
     }
 
     void builtCue_data() {

@@ -21,6 +21,8 @@ private slots:
     void addWordShowsLongWordWholeButStoresThirty();
     void addWordWithEmptyWordAddsNothing();
     void addWordKeepsMultiLineDefinition();
+    void addWordRefusesWhatTheFileCannotHold_data();
+    void addWordRefusesWhatTheFileCannotHold();
     void deleteWord_data();
     void deleteWord();
     void deleteWordTwiceRemovesOneEntry();
@@ -114,6 +116,58 @@ void TCommandTests::addWordKeepsMultiLineDefinition() {
     page.Form.AddWordBtn->click();
 
     QCOMPARE(page.Definition(1), "a fruit\r\nred or green");
+}
+
+void TCommandTests::addWordRefusesWhatTheFileCannotHold_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<QString>("notice"); // empty: the entry is added
+    QTest::addColumn<QByteArray>("storedWord");
+    QTest::addColumn<QByteArray>("storedDefinition");
+
+    const QString cannotHold = "The word list file cannot hold these characters: ";
+    QTest::newRow("Polish word") << QString("\u0142\u00f3d\u017a") << QString("a city")
+                                 << cannotHold + "\u0142 \u017a" << QByteArray() << QByteArray();
+    QTest::newRow("Greek definition, each character once")
+        << QString("alpha") << QString("\u03b1\u03bb\u03c6\u03b1")
+        << cannotHold + "\u03b1 \u03bb \u03c6" << QByteArray() << QByteArray();
+    QTest::newRow("word first, then definition")
+        << QString("\u4e2d") << QString("\u6587\u4e2d\nline") << cannotHold + "\u4e2d \u6587"
+        << QByteArray() << QByteArray();
+    QTest::newRow("outside the BMP") << QString("smile") << QString("\U0001F600 ?")
+                                     << cannotHold + "\U0001F600" << QByteArray() << QByteArray();
+    QTest::newRow("Windows-1252 letters")
+        << QString("caf\u00e9 \u00df\u00f1") << QString("\u20ac \u201cquoted\u201d") << QString()
+        << QByteArray("caf\xe9 \xdf\xf1") << QByteArray("\x80 \x93quoted\x94");
+}
+
+void TCommandTests::addWordRefusesWhatTheFileCannotHold() {
+    QFETCH(QString, word);
+    QFETCH(QString, definition);
+    QFETCH(QString, notice);
+    QFETCH(QByteArray, storedWord);
+    QFETCH(QByteArray, storedDefinition);
+    TEnterPageFixture page;
+    page.AddWord("cat", "feline");
+    page.Player.Cues.clear();
+
+    page.AddWord(word, definition);
+    if (notice.isEmpty()) {
+        QVERIFY(page.Boxes.Notices.isEmpty());
+        QCOMPARE(page.ListTexts(), QStringList({"cat", word}));
+        QCOMPARE(QByteArray::fromStdString(page.Word(2)), storedWord);
+        QCOMPARE(QByteArray::fromStdString(page.Definition(2)), storedDefinition);
+        QCOMPARE(page.Form.CountLbl->text(), "Questions: 2");
+        return;
+    }
+    QCOMPARE(page.Boxes.Notices, QStringList{notice});
+    QCOMPARE(page.ListTexts(), QStringList{"cat"});
+    QCOMPARE(page.SelectedEntry(), 0);
+    QVERIFY(IsSlotEmpty(EditTable, 2));
+    QVERIFY(page.Player.Cues.empty());
+    QCOMPARE(page.Form.CountLbl->text(), "Questions: 1");
+    QCOMPARE(page.Form.WordEdit->text(), word);
+    QCOMPARE(page.DefinitionShown(), definition);
 }
 
 void TCommandTests::deleteWord_data() {

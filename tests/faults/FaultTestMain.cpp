@@ -1,18 +1,45 @@
 // The fault tests run without root rights, so that file permissions bind
 // them as they bind a learner: started as root, the program becomes the user
-// "nobody" before anything else.
+// "nobody" before anything else. Before that, as root, it mounts a small
+// tmpfs of its own, in a mount namespace of its own that ends with it.
 
 #include "tests/faults/FileFaultTest.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 #include <grp.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// A folder every user may write in, like /tmp, on the build tree's disk.
+QString MakeScratchFolder() {
+    const QByteArray folder = LEXICRAM_FAULT_SCRATCH;
+    mkdir(folder.constData(), 0777);
+    chmod(folder.constData(), 01777);
+    return QString::fromLocal8Bit(folder);
+}
+
+// The tmpfs's folder, or an empty string when it could not be mounted.
+QString MountSmallTmpfs(const QString& scratch) {
+    const QByteArray mountPoint = QFile::encodeName(scratch + "/tmpfs");
+    mkdir(mountPoint.constData(), 0755);
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return {};
+    const QByteArray options = "size=" + QByteArray::number(SmallTmpfsBytes) + ",mode=1777";
+    if (mount("lexicram-faults", mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+              options.constData()) != 0)
+        return {};
+    return QFile::decodeName(mountPoint);
+}
 
 void DropRootRights() {
     const passwd* nobody = getpwnam("nobody");
@@ -27,9 +54,14 @@ void DropRootRights() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (geteuid() == 0)
+    TFaultTestPlaces places;
+    places.DiskFolder = MakeScratchFolder();
+    if (geteuid() == 0) {
+        places.SmallTmpfs = MountSmallTmpfs(places.DiskFolder);
         DropRootRights();
+    }
+    places.WithoutRootRights = geteuid() != 0;
     QApplication application(argc, argv);
-    TFaultTest test(geteuid() != 0);
+    TFaultTest test(places);
     return QTest::qExec(&test, argc, argv);
 }

@@ -2,7 +2,10 @@
 
 #include "store/WordListFile.h"
 #include "tests/editor/EnterPageFixture.h"
+#include "tests/faults/FailingRead.h"
+#include "tests/faults/RefusedUnnamedFiles.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
@@ -21,6 +25,10 @@
 namespace {
 
 enum TCommand { SaveListCommand, LoadListCommand, LoadWordListCommand };
+// DiskFull: the rows' folder is on the test's small tmpfs, filled to its last
+// block before the command. FileSizeLimit: writes stop after a few bytes;
+// NamedFilesOnly: so do they on a file system that makes no unnamed files.
+enum TDisk { DiskAsIs, FileSizeLimit, NamedFilesOnly, DiskFull };
 
 const QStringList EnteredWords = {"cat", "dog", "owl"};
 // The line of this file is far longer than any buffer the reader has.
@@ -61,6 +69,18 @@ void MakeFaultyFiles(const QString& folder) {
     Make(giant.open(QIODevice::WriteOnly) && giant.write("giant") == 5 &&
              giant.resize(GiantFileSize),
          "giant.lst");
+}
+
+// Writes to `path` until the file system has no block left.
+void FillFileSystem(const QString& path) {
+    const int fd = open(Native(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    Make(fd >= 0, path);
+    const std::string chunk(64 * 1024, 'x');
+    // Smaller and smaller writes use up the last, partly filled block too.
+    for (std::size_t size = chunk.size(); size > 0; size /= 2)
+        while (write(fd, chunk.data(), size) == static_cast<ssize_t>(size)) {
+        }
+    Make(errno == ENOSPC && close(fd) == 0, "a full file system");
 }
 
 // Every entry below the folder with its kind, mode and bytes, to show that a
@@ -134,62 +154,77 @@ void TFaultTest::fileFaults_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<int>("disk");
     QTest::addColumn<bool>("onlyWithoutRootRights");
 
     const QString notFound = "File not found.";
     const QString badName = "Invalid filename.";
     const QString denied = "File access denied.";
     const QString fileTooLarge = "I/O error 27.";
+    const QString noSpace = "I/O error 28.";
 
     QTest::addRow("missing file, quiz")
-        << +LoadWordListCommand << "missing.lst" << notFound << false << false;
+        << +LoadWordListCommand << "missing.lst" << notFound << +DiskAsIs << false;
     QTest::addRow("missing file, editor")
-        << +LoadListCommand << "missing.lst" << notFound << false << false;
+        << +LoadListCommand << "missing.lst" << notFound << +DiskAsIs << false;
     QTest::addRow("missing folder, load")
-        << +LoadWordListCommand << "missing/words.lst" << badName << false << false;
+        << +LoadWordListCommand << "missing/words.lst" << badName << +DiskAsIs << false;
     QTest::addRow("missing folder, save")
-        << +SaveListCommand << "missing/new.lst" << badName << false << false;
+        << +SaveListCommand << "missing/new.lst" << badName << +DiskAsIs << false;
     QTest::addRow("folder as a file, load")
-        << +LoadWordListCommand << "folder" << denied << false << false;
+        << +LoadWordListCommand << "folder" << denied << +DiskAsIs << false;
     QTest::addRow("folder as a file, save")
-        << +SaveListCommand << "folder" << denied << false << false;
-    QTest::addRow("FIFO, load") << +LoadWordListCommand << "fifo" << denied << false << false;
-    QTest::addRow("FIFO, save") << +SaveListCommand << "fifo" << denied << false << false;
+        << +SaveListCommand << "folder" << denied << +DiskAsIs << false;
+    QTest::addRow("FIFO, load") << +LoadWordListCommand << "fifo" << denied << +DiskAsIs << false;
+    QTest::addRow("FIFO, save") << +SaveListCommand << "fifo" << denied << +DiskAsIs << false;
     QTest::addRow("endless device, load")
-        << +LoadWordListCommand << "/dev/zero" << denied << false << false;
+        << +LoadWordListCommand << "/dev/zero" << denied << +DiskAsIs << false;
     QTest::addRow("endless device, save")
-        << +SaveListCommand << "/dev/zero" << denied << false << false;
+        << +SaveListCommand << "/dev/zero" << denied << +DiskAsIs << false;
     QTest::addRow("one line of 1 GiB")
-        << +LoadWordListCommand << "giant.lst" << QString() << false << false;
+        << +LoadWordListCommand << "giant.lst" << QString() << +DiskAsIs << false;
     QTest::addRow("no read permission, quiz")
-        << +LoadWordListCommand << "private.lst" << denied << false << true;
+        << +LoadWordListCommand << "private.lst" << denied << +DiskAsIs << true;
     QTest::addRow("no read permission, editor")
-        << +LoadListCommand << "private.lst" << denied << false << true;
+        << +LoadListCommand << "private.lst" << denied << +DiskAsIs << true;
     QTest::addRow("read-only target")
-        << +SaveListCommand << "readonly.lst" << denied << false << false;
+        << +SaveListCommand << "readonly.lst" << denied << +DiskAsIs << false;
     QTest::addRow("folder that may not be written, new file")
-        << +SaveListCommand << "locked/new.lst" << denied << false << true;
+        << +SaveListCommand << "locked/new.lst" << denied << +DiskAsIs << true;
     QTest::addRow("folder that may not be written, old file")
-        << +SaveListCommand << "locked/words.lst" << denied << false << true;
-    QTest::addRow("disk fills mid-save, old file")
-        << +SaveListCommand << "words.lst" << fileTooLarge << true << false;
-    QTest::addRow("disk fills mid-save, new file")
-        << +SaveListCommand << "new.lst" << fileTooLarge << true << false;
+        << +SaveListCommand << "locked/words.lst" << denied << +DiskAsIs << true;
+    QTest::addRow("file size limit mid-save, old file")
+        << +SaveListCommand << "words.lst" << fileTooLarge << +FileSizeLimit << false;
+    QTest::addRow("file size limit mid-save, new file")
+        << +SaveListCommand << "new.lst" << fileTooLarge << +FileSizeLimit << false;
+    QTest::addRow("file size limit, no unnamed files, old file")
+        << +SaveListCommand << "words.lst" << fileTooLarge << +NamedFilesOnly << false;
+    QTest::addRow("file size limit, no unnamed files, new file")
+        << +SaveListCommand << "new.lst" << fileTooLarge << +NamedFilesOnly << false;
+    QTest::addRow("full disk, old file")
+        << +SaveListCommand << "words.lst" << noSpace << +DiskFull << false;
+    QTest::addRow("full disk, new file")
+        << +SaveListCommand << "new.lst" << noSpace << +DiskFull << false;
 }
 
 void TFaultTest::fileFaults() {
     QFETCH(int, command);
     QFETCH(QString, name);
     QFETCH(QString, message);
-    QFETCH(bool, diskFull);
+    QFETCH(int, disk);
     QFETCH(bool, onlyWithoutRootRights);
-    if (onlyWithoutRootRights && !WithoutRootRights)
+    if (onlyWithoutRootRights && !Places.WithoutRootRights)
         QSKIP("Root may read and write this; the fault needs a process without root rights.");
+    if (disk == DiskFull && Places.SmallTmpfs.isEmpty())
+        QSKIP("A full disk needs a small tmpfs of the test's own, which it mounts only when it "
+              "starts as root and may mount file systems.");
 
-    QTemporaryDir folder;
+    QTemporaryDir folder(disk == DiskFull ? Places.SmallTmpfs + "/faults-XXXXXX"
+                                          : QDir::tempPath() + "/faults-XXXXXX");
     QVERIFY(folder.isValid());
     MakeFaultyFiles(folder.path());
+    if (disk == DiskFull)
+        FillFileSystem(folder.filePath("filler"));
     const auto unlock =
         qScopeGuard([&] { chmod(Native(folder.filePath("locked")).c_str(), 0755); });
     const QStringList before = Snapshot(folder.path());
@@ -203,8 +238,11 @@ void TFaultTest::fileFaults() {
     const long long peakBefore = PeakResidentBytes();
     {
         std::optional<TFileSizeLimit> limit;
-        if (diskFull)
+        std::optional<TRefusedUnnamedFiles> namedFilesOnly;
+        if (disk == FileSizeLimit || disk == NamedFilesOnly)
             limit.emplace(1000);
+        if (disk == NamedFilesOnly)
+            namedFilesOnly.emplace();
         switch (command) {
         case SaveListCommand:
             window.Boxes.Answers = {true};
@@ -244,4 +282,52 @@ void TFaultTest::fileFaults() {
         QVERIFY2(growth < GiantLoadMemoryBound,
                  qPrintable(QString("peak memory grew by %1 bytes").arg(growth)));
     }
+}
+
+// Two blank word lines, then cat and feline: the words land in slot 3, and
+// the next read, the one that would find the end of the file, fails.
+void TFaultTest::loadFailingMidwayKeepsListAndTableInStep_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("editor") << +LoadListCommand;
+    QTest::newRow("quiz") << +LoadWordListCommand;
+}
+
+void TFaultTest::loadFailingMidwayKeepsListAndTableInStep() {
+    QFETCH(int, command);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath("gaps.lst");
+    WriteFileBytes(file, "\r\n\r\ncat\r\nfeline\r\n");
+
+    TEnterPageFixture window;
+    window.AddWord("owl", "bird");
+    StoreEntry(QuizTable, 1, "owl", "bird");
+    window.Player.Cues.clear();
+    window.Boxes.FileChoices = {file};
+    {
+        const TFailingRead secondRead(2);
+        if (command == LoadListCommand)
+            window.Form.LoadListBtn->click();
+        else
+            window.Form.LoadQuizBtn->click();
+    }
+    QCOMPARE(window.Boxes.Errors, QStringList{"I/O error 5."});
+    QVERIFY(window.Player.Cues.empty());
+
+    const TWordTable& table = command == LoadListCommand ? EditTable : QuizTable;
+    QCOMPARE(GetEntry(table, 1).first, "cat");
+    QCOMPARE(GetEntry(table, 1).second, "feline");
+    QCOMPARE(CountWords(table), 1);
+    QVERIFY(IsSlotEmpty(table, 2) && IsSlotEmpty(table, 3));
+    if (command == LoadWordListCommand) {
+        QVERIFY(!window.Form.StartBtn->isEnabled());
+        ClearTable(QuizTable);
+        return;
+    }
+    QCOMPARE(window.ListTexts(), QStringList{"cat"});
+    window.AddWord("dog", "canine");
+    QCOMPARE(window.ListTexts(), QStringList({"cat", "dog"}));
+    QCOMPARE(window.Word(1), "cat");
+    QCOMPARE(window.Word(2), "dog");
+    QVERIFY(IsSlotEmpty(EditTable, 3));
 }

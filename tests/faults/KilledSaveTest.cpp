@@ -11,7 +11,11 @@
 #include <QTest>
 #include <QThread>
 
+#include <fcntl.h>
+#include <linux/magic.h>
 #include <random>
+#include <sys/statfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,20 +29,53 @@ QByteArray SavedBytes(const QString& path, char letter) {
     return ReadFileBytes(path);
 }
 
+bool IsTmpfs(const QString& folder) {
+    struct statfs status {};
+    return statfs(QFile::encodeName(folder).constData(), &status) == 0 &&
+           status.f_type == TMPFS_MAGIC;
+}
+
+// Where a save can write its new file without a name until it is complete.
+bool MakesUnnamedFiles(const QString& folder) {
+    const int fd = open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
+}
+
 } // namespace
 
-void TFaultTest::killedSaveLeavesOldOrNewFile() {
+void TFaultTest::killedSaveLeavesOldOrNewFileAndNothingElse_data() {
+    QTest::addColumn<QString>("place");
+    QTest::newRow("build tree's disk") << Places.DiskFolder;
+    // The tmpfs of this test, or else the system's shared memory folder.
+    const QString tmpfs = !Places.SmallTmpfs.isEmpty() ? Places.SmallTmpfs
+                          : IsTmpfs("/dev/shm")        ? QString("/dev/shm")
+                                                       : QString();
+    QTest::newRow("tmpfs") << tmpfs;
+}
+
+void TFaultTest::killedSaveLeavesOldOrNewFileAndNothingElse() {
+    QFETCH(QString, place);
+    if (place.isEmpty())
+        QSKIP("No tmpfs: the test mounts one only when it starts as root and may mount file "
+              "systems, and /dev/shm is none.");
     QTemporaryDir references;
-    QTemporaryDir folder;
+    QTemporaryDir folder(place + "/killed-saves-XXXXXX");
     QVERIFY(references.isValid() && folder.isValid());
     const QByteArray listA = SavedBytes(references.filePath("a.lst"), 'a');
     const QByteArray listB = SavedBytes(references.filePath("b.lst"), 'b');
     const QString target = folder.filePath("list.lst");
     WriteFileBytes(target, listA);
+    // Elsewhere a save has to name its new file from the start, and a kill
+    // may leave that file behind.
+    const bool unnamedFiles = MakesUnnamedFiles(folder.path());
 
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> wait(0, LongestWaitMicroseconds);
-    int killedMidSave = 0;
+    int leftovers = 0;
+    int partialLeftovers = 0;
     int foundB = 0;
     for (int kill = 1; kill <= Kills; ++kill) {
         QProcess saver;
@@ -56,14 +93,26 @@ void TFaultTest::killedSaveLeavesOldOrNewFile() {
                      QString("kill %1 left %2 bytes of neither list").arg(kill).arg(found.size())));
         foundB += found == listB;
 
-        // A kill inside a save leaves its unfinished temporary file behind.
-        QDir entries(folder.path(), {}, QDir::Name, QDir::Files | QDir::Hidden);
-        for (const QString& entry : entries.entryList())
-            if (entry != "list.lst") {
-                ++killedMidSave;
-                QVERIFY(entries.remove(entry));
-            }
+        // A kill between the naming of the new file and its rename leaves it
+        // under its temporary name: whole, as nothing is written after that.
+        QDir entries(folder.path(), {}, QDir::Name,
+                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& entry : entries.entryList()) {
+            if (entry == "list.lst")
+                continue;
+            const QByteArray left = ReadFileBytes(entries.filePath(entry));
+            if (left != listA && left != listB)
+                ++partialLeftovers;
+            ++leftovers;
+            QVERIFY(entries.remove(entry));
+        }
     }
-    qInfo("%d kills: %d inside a save, %d left the second list", Kills, killedMidSave, foundB);
-    QVERIFY(killedMidSave > 0);
+    qInfo("%d kills: %d left the second list, %d left another file (%d of them not a whole "
+          "list)%s",
+          Kills, foundB, leftovers, partialLeftovers,
+          unnamedFiles ? "" : "; this file system makes no unnamed files");
+    // The kills land in many different saves.
+    QVERIFY(foundB > 0 && foundB < Kills);
+    if (unnamedFiles)
+        QCOMPARE(partialLeftovers, 0);
 }

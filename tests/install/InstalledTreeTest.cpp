@@ -1,5 +1,6 @@
 // The program installed into a scratch prefix, away from the prefix it was
-// built for, finds its cues and its modules from its own folder.
+// built for, finds its cues and its modules from its own folder, and names no
+// folder of the build machine where it could look for them.
 #include "app/CueFiles.h"
 #include "app/Modules.h"
 #include "app/SoundModule.h"
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -23,6 +26,18 @@ QString FolderOfModule(const char* moduleName, const char* entryName) {
             return QFileInfo(module.fileName()).canonicalPath();
     }
     return {};
+}
+
+// The bytes of a file without its debugging information, which names the
+// build folder for a debugger and which the program never reads.
+QByteArray LoadedBytes(const QString& file, const QString& scratchFolder) {
+    const QString copy = scratchFolder + "/without-debug-information";
+    QProcess objcopy;
+    objcopy.start("objcopy", {"--strip-debug", file, copy});
+    if (!objcopy.waitForFinished(60000) || objcopy.exitCode() != 0)
+        return {};
+    QFile stripped(copy);
+    return stripped.open(QIODevice::ReadOnly) ? stripped.readAll() : QByteArray();
 }
 
 } // namespace
@@ -62,6 +77,26 @@ private slots:
         QFETCH(QString, entry);
         QCOMPARE(FolderOfModule(qPrintable(module), qPrintable(entry)),
                  QFileInfo(Prefix + '/' + LEXICRAM_MODULE_INSTALL_DIR).canonicalFilePath());
+    }
+
+    void namesNoFolderOfTheBuildMachine_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("program") << QString("bin/lexicram");
+        QTest::newRow("sound module")
+            << QString(LEXICRAM_MODULE_INSTALL_DIR) + '/' + SoundModuleName + ".so";
+        QTest::newRow("chart module")
+            << QString(LEXICRAM_MODULE_INSTALL_DIR) + '/' + ChartModuleName + ".so";
+    }
+    void namesNoFolderOfTheBuildMachine() {
+        QFETCH(QString, file);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QByteArray bytes = LoadedBytes(Prefix + '/' + file, scratch.path());
+        QVERIFY2(!bytes.isEmpty(), "objcopy --strip-debug failed");
+        for (const char* folder :
+             {LEXICRAM_BUILD_FOLDER, LEXICRAM_SOURCE_FOLDER, LEXICRAM_CONFIGURED_MODULE_FOLDER,
+              LEXICRAM_CONFIGURED_CUE_FOLDER})
+            QVERIFY2(!bytes.contains(folder), folder);
     }
 };
 

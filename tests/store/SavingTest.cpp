@@ -1,6 +1,7 @@
 #include "StoreTest.h"
 #include "TestFiles.h"
 
+#include "store/ReplacementFile.h"
 #include "store/WordListFile.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -175,4 +177,30 @@ void TStoreTest::failedSaveKeepsOldFile() {
     QCOMPARE(status, EFBIG);
     QCOMPARE(ReadFileBytes(fileName), CatFileBytes());
     QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
+}
+
+// A process killed while it writes or flushes the new file leaves nothing
+// behind: until the rename the file has no name, or only for a moment.
+void TStoreTest::newFileHasNoNameUntilCommit() {
+    QTemporaryDir folder;
+    const int probe = open(NativeName(folder.path()).c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0)
+        QSKIP("This file system makes no unnamed files; the new file is named from the start.");
+    close(probe);
+    const QString fileName = folder.filePath("list.lst");
+    WriteFileBytes(fileName, CatFileBytes());
+
+    {
+        TReplacementFile unfinished(NativeName(fileName));
+        unfinished.Write("dropped");
+        QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
+    }
+    QCOMPARE(ReadFileBytes(fileName), CatFileBytes());
+
+    TReplacementFile file(NativeName(fileName));
+    file.Write("new\r\n");
+    QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
+    file.Commit();
+    QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
+    QCOMPARE(ReadFileBytes(fileName), QByteArray("new\r\n"));
 }

@@ -38,6 +38,7 @@ private slots:
     void newFileGetsUmaskMode();
     void saveThroughLinkKeepsLink();
     void failedSaveKeepsOldFile();
+    void newFileHasNoNameUntilCommit();
 
     // FileErrorTest.cpp
     void initTestCase();
