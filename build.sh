@@ -16,6 +16,8 @@ PACKAGES=(g++ cmake make pkgconf qt6-base-dev qt6-multimedia-dev libqcustomplot-
 # The desktop files' validators, the Debian package's tools (dpkg-shlibdeps
 # and file) and the virtual X display for the screenshots.
 PACKAGES+=(desktop-file-utils appstream dpkg-dev file xvfb xauth)
+# The sound server the cue tests start and record.
+PACKAGES+=(pulseaudio pulseaudio-utils)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake make)
 
 install_missing_packages() {
