@@ -90,7 +90,9 @@ std::vector<qint16> CueSamples(const QString& name) {
 }
 
 // Compares the bursts heard with the cues played, one burst a cue, in order,
-// each as long and as loud as its file; empty when they match.
+// each as long and as loud as its file; empty when they match. The server
+// passes the samples on unchanged, so a cue heard whole matches its file all
+// but exactly.
 QString CompareWithCues(const std::vector<qint16>& recorded, const QStringList& cues) {
     const std::vector<TBurst> heard = FindBursts(recorded);
     QString report;
@@ -104,8 +106,8 @@ QString CompareWithCues(const std::vector<qint16>& recorded, const QStringList& 
             line +=
                 QString("%1 %2 ms %3").arg(cues[i]).arg(file[0].Milliseconds).arg(file[0].Energy);
             if (i < qsizetype(heard.size()))
-                matches = matches && std::abs(heard[i].Milliseconds - file[0].Milliseconds) <= 20 &&
-                          std::abs(heard[i].Energy / file[0].Energy - 1) <= 0.15;
+                matches = matches && std::abs(heard[i].Milliseconds - file[0].Milliseconds) <= 2 &&
+                          std::abs(heard[i].Energy / file[0].Energy - 1) <= 0.01;
         }
         if (i < qsizetype(heard.size()))
             line += QString(", heard %1 ms %2").arg(heard[i].Milliseconds).arg(heard[i].Energy);

@@ -13,9 +13,15 @@ constexpr int StartBound = 10000; // milliseconds
 
 // No default script: only the socket clients connect to and the null sink.
 // Clients are let in without a cookie, so no file outside the folder is used.
-constexpr const char* ServerScript = "load-module module-native-protocol-unix auth-anonymous=1\n"
-                                     "load-module module-null-sink sink_name=out\n"
-                                     "set-default-sink out\n";
+// The sink takes the cue files' own format, so nothing is converted; without
+// rewinds the start of every new stream reaches the monitor too.
+QByteArray ServerScript() {
+    return "load-module module-native-protocol-unix auth-anonymous=1\n"
+           "load-module module-null-sink sink_name=out channels=1 norewinds=1 rate=" +
+           QByteArray::number(TSoundServer::SampleRate) +
+           "\n"
+           "set-default-sink out\n";
+}
 
 } // namespace
 
@@ -38,7 +44,7 @@ bool TSoundServer::Start(QString* whyNot) {
     if (!folder_.isValid() || !QDir().mkdir(runtime) ||
         !QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner) ||
-        !script.open(QIODevice::WriteOnly) || script.write(ServerScript) < 0) {
+        !script.open(QIODevice::WriteOnly) || script.write(ServerScript()) < 0) {
         *whyNot = "cannot set up the server's folder " + folder_.path();
         return false;
     }
