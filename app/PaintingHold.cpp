@@ -1,18 +1,28 @@
 #include "app/PaintingHold.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
+// The window paints what has changed when it gets an update request; the
+// hold keeps those requests back and passes one on at its end. A command
+// that runs to its end without an event loop costs nothing more.
 TPaintingHold::TPaintingHold(QWidget* window) : window_(window) {
-    if (window_ && window_->updatesEnabled()) {
-        window_->setUpdatesEnabled(false);
-        held_ = true;
-    }
+    if (window_)
+        window_->installEventFilter(this);
 }
 
 TPaintingHold::~TPaintingHold() {
-    if (!held_ || !window_)
+    if (!window_)
         return;
-    window_->setUpdatesEnabled(true);
-    // Painted at once: an update asked for before the hold and handled during
-    // it leaves the window's later updates waiting for a paint that is never
-    // asked for again.
-    window_->repaint();
+    window_->removeEventFilter(this);
+    if (paintDue_)
+        QCoreApplication::postEvent(window_, new QEvent(QEvent::UpdateRequest),
+                                    Qt::LowEventPriority);
+}
+
+bool TPaintingHold::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::UpdateRequest)
+        return QObject::eventFilter(watched, event);
+    paintDue_ = true;
+    return true;
 }
