@@ -65,7 +65,7 @@ const std::optional<TSoundCuePlayer::TCueFile>& TSoundCuePlayer::CueFileNamed(co
 
 // An effect played a second time gets a smaller stream buffer on every play
 // and from about the fifth play is silent, late or garbled: every play has an
-// effect of its own. The samples are decoded once and shared between them.
+// effect of its own.
 QSoundEffect* TSoundCuePlayer::StartEffect(const TCueFile& cue) {
     auto* effect = new QSoundEffect(this);
     effect->setSource(cue.Source);
@@ -76,6 +76,8 @@ QSoundEffect* TSoundCuePlayer::StartEffect(const TCueFile& cue) {
     connect(effect, &QSoundEffect::playingChanged, effect, deleteWhenEnded);
     connect(effect, &QSoundEffect::statusChanged, effect, deleteWhenEnded);
     effect->play();
+    // An effect that failed before play() was called tells nothing more.
+    deleteWhenEnded();
     return effect;
 }
 
@@ -90,7 +92,8 @@ void TSoundCuePlayer::WaitUntilEnded(QSoundEffect* effect, std::chrono::millisec
     };
     connect(effect, &QSoundEffect::playingChanged, &wait, quitWhenEnded);
     connect(effect, &QSoundEffect::statusChanged, &wait, quitWhenEnded);
-    // A cue started during the wait (the window closing) stops this one.
+    // Ended effects are deleted, also one that a cue started during the wait
+    // (the window closing) has stopped.
     connect(effect, &QObject::destroyed, &wait, &QEventLoop::quit);
     deadline.start(length + EndMargin);
     wait.exec(QEventLoop::ExcludeUserInputEvents);

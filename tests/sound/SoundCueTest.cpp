@@ -183,6 +183,16 @@ struct TQuizWindow {
     std::unique_ptr<TForm1> Form;
 };
 
+// Runs `action` once after `delay` milliseconds, unless it is gone by then.
+struct TLater {
+    TLater(int delay, const std::function<void()>& action) {
+        Timer.setSingleShot(true);
+        QObject::connect(&Timer, &QTimer::timeout, action);
+        Timer.start(delay);
+    }
+    QTimer Timer;
+};
+
 // An asynchronous cue goes on after the command: the next one waits it out.
 void WaitForCue(const QString& name) {
     const auto length = WaveFileDuration(CueFolder + '/' + name);
@@ -196,11 +206,6 @@ class TestSoundCues : public QObject {
 
     TSoundServer server;
     QTemporaryDir folder;
-
-    void StartRecording(TSinkRecording& recording) {
-        QString whyNot;
-        QVERIFY2(recording.Start(&whyNot), qPrintable(whyNot));
-    }
 
 private slots:
     void initTestCase() {
@@ -224,7 +229,8 @@ private slots:
                               : 12;
         TSoundCuePlayer player(nullptr, {CueFolder});
         TSinkRecording recording;
-        StartRecording(recording);
+        QString whyNot;
+        QVERIFY2(recording.Start(&whyNot), qPrintable(whyNot));
         for (int i = 0; i < plays; ++i)
             player.Play("NewEvent.wav", SND_SYNC);
         const QString mismatch =
@@ -234,7 +240,8 @@ private slots:
 
     void quizCuesPlayWholeInOrder() {
         TSinkRecording recording;
-        StartRecording(recording);
+        QString whyNot;
+        QVERIFY2(recording.Start(&whyNot), qPrintable(whyNot));
         {
             TQuizWindow window(folder.path());
             WaitForCue("GD_Cosmos.wav");
@@ -269,7 +276,7 @@ private slots:
         auto screensAround = [&](const std::function<void()>& command) {
             TScreens screens;
             screens.Before = PaintedScreen(window.Form.get());
-            QTimer::singleShot(150, [&] {
+            const TLater grab(150, [&] {
                 screens.During = Screen(window.Form.get());
                 screens.GrabbedDuringCue = true;
             });
@@ -304,10 +311,9 @@ private slots:
         TSoundCuePlayer player(nullptr, {folder.path()});
         // A wait would let this run.
         bool waited = false;
-        QTimer::singleShot(0, [&] { waited = true; });
+        const TLater wait(0, [&] { waited = true; });
         player.Play(name, SND_SYNC);
         QVERIFY(!waited);
-        ProcessPendingEvents();
     }
 
     // Runs last: the server stays dead.
@@ -316,7 +322,7 @@ private slots:
         QVERIFY(WriteTone(folder.filePath("Long.wav"), CueLength));
         TSoundCuePlayer player(nullptr, {folder.path()});
         bool killedDuringCue = false;
-        QTimer::singleShot(300, [&] {
+        const TLater kill(300, [&] {
             server.Kill();
             killedDuringCue = true;
         });
