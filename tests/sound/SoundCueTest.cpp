@@ -4,10 +4,9 @@
 #include "app/SoundCuePlayer.h"
 #include "app/Unit1.h"
 #include "app/WaveFile.h"
+#include "quiz/SpinEdit.h"
 #include "tests/sound/SoundServer.h"
 #include "tests/support/TestSupport.h"
-
-#include "quiz/SpinEdit.h"
 
 #include <QApplication>
 #include <QAudioDevice>
