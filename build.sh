@@ -18,7 +18,9 @@ PACKAGES=(g++ cmake make pkgconf qt6-base-dev qt6-multimedia-dev libqcustomplot-
 PACKAGES+=(desktop-file-utils appstream dpkg-dev file xvfb xauth)
 # The tests on a real desktop: a window manager, real input, and the X
 # server's view of the program's windows.
-PACKAGES+=(openbox xdotool x11-utils libxcb1-dev)
+PACKAGES+=(openbox xdotool libxcb1-dev)
+# The sound server the cue tests start and record.
+PACKAGES+=(pulseaudio pulseaudio-utils)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake make)
 
 install_missing_packages() {

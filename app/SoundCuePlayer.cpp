@@ -1,15 +1,16 @@
 #include "app/SoundCuePlayer.h"
 
-#include "app/CueFiles.h"
 #include "app/WaveFile.h"
 
-#include <QCoreApplication>
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -22,9 +23,16 @@ bool IsLoaded(const QSoundEffect* effect) {
     return effect->status() == QSoundEffect::Ready || effect->status() == QSoundEffect::Error;
 }
 
+// A file that cannot be decoded sets Error without a word about playing; a
+// sound server that is gone stops the effect, at times inside play() itself.
+bool HasEnded(const QSoundEffect* effect) {
+    return !effect->isPlaying() || effect->status() == QSoundEffect::Error;
+}
+
 } // namespace
 
-TSoundCuePlayer::TSoundCuePlayer(QObject* parent) : QObject(parent) {
+TSoundCuePlayer::TSoundCuePlayer(QObject* parent, QStringList cueFolders)
+    : QObject(parent), cueFolders_(std::move(cueFolders)) {
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
             &TSoundCuePlayer::SettleLoading);
 }
@@ -33,31 +41,44 @@ void TSoundCuePlayer::Play(const QString& name, int mode) {
     // With no audio output every effect would report Ready yet never end.
     if (QMediaDevices::audioOutputs().isEmpty())
         return;
-    const TCue* cue = CueNamed(name);
-    if (!cue || cue->Effect->status() == QSoundEffect::Error)
+    const std::optional<TCueFile>& cue = CueFileNamed(name);
+    if (!cue)
         return;
     if (playing_)
         playing_->stop();
-    playing_ = cue->Effect;
-    playing_->play();
-    if (mode == SND_SYNC)
-        WaitUntilEnded(cue->Effect, cue->Length);
+    playing_ = StartEffect(*cue);
+    if (mode == SND_SYNC && !HasEnded(playing_))
+        WaitUntilEnded(playing_, cue->Length);
 }
 
-const TSoundCuePlayer::TCue* TSoundCuePlayer::CueNamed(const QString& name) {
-    if (const auto known = cues_.constFind(name); known != cues_.constEnd())
-        return known->Effect ? &*known : nullptr;
-    TCue& cue = cues_[name];
-    const QString fileName = FindCueFile(name, CueFolders());
+const std::optional<TSoundCuePlayer::TCueFile>& TSoundCuePlayer::CueFileNamed(const QString& name) {
+    if (const auto known = cueFiles_.constFind(name); known != cueFiles_.constEnd())
+        return *known;
+    std::optional<TCueFile>& cue = cueFiles_[name];
+    const QString fileName = FindCueFile(name, cueFolders_);
     if (fileName.isEmpty())
-        return nullptr;
-    const auto length = WaveFileDuration(fileName);
-    if (!length)
-        return nullptr;
-    cue.Length = *length;
-    cue.Effect = new QSoundEffect(this);
-    cue.Effect->setSource(QUrl::fromLocalFile(fileName));
-    return &cue;
+        return cue;
+    if (const auto length = WaveFileDuration(fileName))
+        cue = TCueFile{QUrl::fromLocalFile(fileName), *length};
+    return cue;
+}
+
+// An effect played a second time gets a smaller stream buffer on every play
+// and from about the fifth play is silent, late or garbled: every play has an
+// effect of its own.
+QSoundEffect* TSoundCuePlayer::StartEffect(const TCueFile& cue) {
+    auto* effect = new QSoundEffect(this);
+    effect->setSource(cue.Source);
+    auto deleteWhenEnded = [effect] {
+        if (HasEnded(effect))
+            effect->deleteLater();
+    };
+    connect(effect, &QSoundEffect::playingChanged, effect, deleteWhenEnded);
+    connect(effect, &QSoundEffect::statusChanged, effect, deleteWhenEnded);
+    effect->play();
+    // An effect that failed before play() was called tells nothing more.
+    deleteWhenEnded();
+    return effect;
 }
 
 void TSoundCuePlayer::WaitUntilEnded(QSoundEffect* effect, std::chrono::milliseconds length) {
@@ -65,37 +86,40 @@ void TSoundCuePlayer::WaitUntilEnded(QSoundEffect* effect, std::chrono::millisec
     QTimer deadline;
     deadline.setSingleShot(true);
     connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
-    connect(effect, &QSoundEffect::playingChanged, &wait, [&] {
-        if (!effect->isPlaying())
+    auto quitWhenEnded = [&wait, effect] {
+        if (HasEnded(effect))
             wait.quit();
-    });
-    connect(effect, &QSoundEffect::statusChanged, &wait, [&] {
-        if (effect->status() == QSoundEffect::Error)
-            wait.quit();
-    });
+    };
+    connect(effect, &QSoundEffect::playingChanged, &wait, quitWhenEnded);
+    connect(effect, &QSoundEffect::statusChanged, &wait, quitWhenEnded);
+    // Ended effects are deleted, also one that a cue started during the wait
+    // (the window closing) has stopped.
+    connect(effect, &QObject::destroyed, &wait, &QEventLoop::quit);
     deadline.start(length + EndMargin);
     wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TSoundCuePlayer::SettleLoading() {
+    QList<QPointer<QSoundEffect>> effects;
+    for (QSoundEffect* effect : findChildren<QSoundEffect*>())
+        effects << effect;
+    // An effect that ends meanwhile is deleted.
+    auto allLoaded = [&effects] {
+        return std::all_of(
+            effects.begin(), effects.end(),
+            [](const QPointer<QSoundEffect>& effect) { return !effect || IsLoaded(effect); });
+    };
+    if (allLoaded())
+        return;
     QEventLoop wait;
     QTimer deadline;
     deadline.setSingleShot(true);
     connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
-    auto allLoaded = [this] {
-        for (const TCue& cue : std::as_const(cues_))
-            if (cue.Effect && !IsLoaded(cue.Effect))
-                return false;
-        return true;
-    };
-    for (const TCue& cue : std::as_const(cues_))
-        if (cue.Effect)
-            connect(cue.Effect, &QSoundEffect::statusChanged, &wait, [&] {
-                if (allLoaded())
-                    wait.quit();
-            });
-    if (allLoaded())
-        return;
+    for (QSoundEffect* effect : std::as_const(effects))
+        connect(effect, &QSoundEffect::statusChanged, &wait, [&] {
+            if (allLoaded())
+                wait.quit();
+        });
     deadline.start(LoadingBound);
     wait.exec(QEventLoop::ExcludeUserInputEvents);
 }

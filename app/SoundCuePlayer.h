@@ -1,35 +1,44 @@
 #pragma once
 // The real cue player: plays the cue files through Qt Multimedia.
 
+#include "app/CueFiles.h"
 #include "app/Cues.h"
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
 
 #include <chrono>
+#include <optional>
 
 class QSoundEffect;
 
 class TSoundCuePlayer : public QObject, public TCuePlayer {
 public:
-    explicit TSoundCuePlayer(QObject* parent = nullptr);
+    // Plays the cue files found in `cueFolders` (the program's own by default).
+    explicit TSoundCuePlayer(QObject* parent = nullptr, QStringList cueFolders = CueFolders());
     void Play(const QString& name, int mode) override;
 
 private:
-    struct TCue {
-        QSoundEffect* Effect = nullptr;
+    struct TCueFile {
+        QUrl Source;
         std::chrono::milliseconds Length{0};
     };
 
-    // The cue of that name, loaded at its first use; nullptr when it cannot
-    // be played (no such file, or not a wave file).
-    const TCue* CueNamed(const QString& name);
-    // Holds the caller until the effect has ended, repainting meanwhile but
-    // taking no user input; never longer than the cue's length and a margin.
+    // The file of the cue of that name, looked up at its first use; nothing
+    // when it cannot be played (no such file, or not a wave file).
+    const std::optional<TCueFile>& CueFileNamed(const QString& name);
+    // A new effect playing `cue`, deleted once it has ended.
+    QSoundEffect* StartEffect(const TCueFile& cue);
+    // Holds the caller until the effect has ended, taking no user input
+    // meanwhile; never longer than the cue's length and a margin.
     static void WaitUntilEnded(QSoundEffect* effect, std::chrono::milliseconds length);
     // Lets effects still being decoded finish before the program ends.
     void SettleLoading();
 
-    QHash<QString, TCue> cues_;
-    QSoundEffect* playing_ = nullptr;
+    QStringList cueFolders_;
+    QHash<QString, std::optional<TCueFile>> cueFiles_;
+    QPointer<QSoundEffect> playing_; // the latest cue, until it has ended
 };

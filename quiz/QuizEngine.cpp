@@ -5,6 +5,7 @@
 #include "app/Cues.h"
 #include "app/Dialogs.h"
 #include "app/FileDialogs.h"
+#include "app/PaintingHold.h"
 #include "app/Unit1.h"
 #include "chart/Chart.h"
 #include "quiz/FittedLabelText.h"
@@ -86,6 +87,8 @@ void TForm1::StartBtnClick(QObject*) {
         Dialogs().Inform(this, NoWordsNotice);
         return;
     }
+    // The question cue plays in the middle of these steps.
+    const TPaintingHold hold(this);
     Group1->setEnabled(true);
     SpinEdit1->setEnabled(false);
     StartBtn->setEnabled(false);
@@ -108,6 +111,9 @@ void TForm1::PresentQuestion() {
         FinishQuiz();
         return;
     }
+    // During the question cue the window shows the screen it showed before
+    // the command, and the new question only with all of its steps done.
+    const TPaintingHold hold(this);
     const int slot = PickQuestion();
     const auto [word, definition] = GetEntry(QuizTable, slot);
     if (QuizType == 0)
