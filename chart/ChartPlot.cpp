@@ -101,12 +101,11 @@ void TChartPlot::Refresh() {
 }
 
 void TChartPlot::PointAdded(int seriesPosition, int position) {
-    const TBarSeries& series = series_[seriesPosition];
-    if (position + 1 != int(series.Points().size())) {
-        // Inserted before later points: every later index changes.
+    if (!OnlyNewPointIs(seriesPosition, position)) {
         Refresh();
         return;
     }
+    const TBarSeries& series = series_[seriesPosition];
     bars_[seriesPosition]->AddLast();
     const TChartPoint& point = series.Points().back();
     switch (BottomAxisLabelChange(series_, seriesPosition)) {
@@ -123,6 +122,22 @@ void TChartPlot::PointAdded(int seriesPosition, int position) {
     TakeInRange(point);
     ShowLabelsAndRanges();
     replot();
+}
+
+// Whether the drawing has taken over every point but the one just appended,
+// so that adding that one is enough. A point inserted before others moves
+// every later index; one added through its series itself is still to be
+// taken over.
+bool TChartPlot::OnlyNewPointIs(int seriesPosition, int position) const {
+    for (std::size_t one = 0; one < series_.size(); ++one) {
+        const std::size_t points = series_[one].Points().size();
+        const bool added = int(one) == seriesPosition;
+        if (bars_[one]->Taken() + (added ? 1 : 0) != points)
+            return false;
+        if (added && std::size_t(position) + 1 != points)
+            return false;
+    }
+    return true;
 }
 
 void TChartPlot::RecountBottomAxisLabels() {

@@ -33,6 +33,7 @@ protected:
 
 private:
     void BuildLegend(QCPLayoutGrid* row);
+    bool OnlyNewPointIs(int seriesPosition, int position) const;
     void RecountBottomAxisLabels();
     void TakeInRange(const TChartPoint& point);
     void ShowLabelsAndRanges();

@@ -10,6 +10,8 @@
 
 #include <qcustomplot.h>
 
+#include <cstddef>
+
 class TPointBars : public QCPBars {
     Q_OBJECT
 
@@ -20,6 +22,8 @@ public:
     void Refresh();
     // Takes over the series' last point, just appended.
     void AddLast();
+    // How many of the series' points have been taken over.
+    std::size_t Taken() const { return taken_; }
     void SetDepth(const QPointF& depth) { depth_ = depth; }
 
     const TBarSeries& Series() const { return series_; }
@@ -36,5 +40,6 @@ private:
 
     const TBarSeries& series_;
     TShownPoints shown_;
+    std::size_t taken_ = 0;
     QPointF depth_;
 };
