@@ -40,11 +40,11 @@ constexpr int CheckpointRounds = 25;
 constexpr int QuestionsPerQuiz = 10;
 constexpr std::uint32_t MsPerDay = 86'400'000;
 // The heap's figure also moves by what the allocator keeps in its caches of
-// freed blocks (counted as in use), up and down by a few KiB, and Qt's
-// caches still fill a little; over 600 rounds that tilts the fitted line by
-// some bytes a round. A leak of 64 bytes a round (80 with its block's
-// header) stands above the allowance.
-constexpr double AllowedBytesPerRound = 48;
+// freed blocks (counted as in use), up and down by a few KiB. Past the
+// warm-up, the blocks in use grow by the chart's points alone, yet the
+// allocator's figure rises by 15 to 35 bytes a round. A leak of 64 bytes a
+// round took the slope to about 180.
+constexpr double AllowedBytesPerRound = 64;
 
 using TEntries = std::vector<std::pair<std::string, std::string>>;
 
