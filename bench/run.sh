@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (Release, in build-bench/) and runs all three: start-up
+# Builds the benchmarks (Release, in build-bench/) and runs all four: start-up
 # and peak memory against a bare window (offscreen and under Xvfb), the word
-# list file against its floors, and the quiz's verdict-to-question time. Ends
+# list file against its floors, the quiz's verdict-to-question time, and the
+# chart over 10,000 quizzes (the end of a quiz and the Graph page's painting,
+# late against early, and the heap per quiz). Ends
 # with one summary table in Markdown, also kept in build-bench/bench/summary.md.
 #
 #   bench/run.sh            RUNS=15 start-up runs of each window per platform
@@ -14,7 +16,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build-bench}
 RUNS=${RUNS:-15}
 TARGETS=(lexicram_startup_window lexicram_startup_floor lexicram_startup_driver
-         lexicram_bench_wordlist lexicram_bench_quiz)
+         lexicram_bench_wordlist lexicram_bench_quiz lexicram_bench_chart lexicram_chart)
 
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target "${TARGETS[@]}"
@@ -43,6 +45,9 @@ echo "== word list file"
 
 echo "== quiz"
 QT_QPA_PLATFORM=offscreen "$bench/quiz/lexicram_bench_quiz" | tee -a "$log"
+
+echo "== chart, a day of quizzes"
+QT_QPA_PLATFORM=offscreen "$bench/chart/lexicram_bench_chart" | tee -a "$log"
 
 summary="$bench/summary.md"
 {

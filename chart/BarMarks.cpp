@@ -24,7 +24,8 @@ double TBarMarks::Headroom() const {
 std::vector<TMark> TBarMarks::Marks() const {
     std::vector<TMark> marks;
     for (const TPointBars* bars : bars_) {
-        for (const TChartPoint& point : bars->Series().Points()) {
+        for (int index : bars->Shown().Marks()) {
+            const TChartPoint& point = bars->Series().Points()[index];
             const QRectF front = bars->FrontFace(point);
             const QPointF top = QPointF(front.center().x(), front.top()) + depth_ / 2;
             const QPointF arrowEnd = top - QPointF(0, MarkArrowLength);

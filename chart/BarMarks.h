@@ -1,6 +1,7 @@
 #pragma once
 // The marks over the bars: each point's text in a framed pale yellow box,
-// joined by a line to the middle of its bar's top face.
+// joined by a line to the middle of its bar's top face. A mark drawn over by
+// a later one just like it is left out.
 
 #include "chart/PointBars.h"
 
@@ -23,7 +24,7 @@ public:
 
     // The height a mark needs above its bar's front face.
     double Headroom() const;
-    // Every point's mark, series by series, in the order they are drawn.
+    // The marks that show, series by series, in the order they are drawn.
     std::vector<TMark> Marks() const;
 
 protected:

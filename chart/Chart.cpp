@@ -22,7 +22,7 @@ int TChart::SeriesCount() const {
 int TChart::AddXY(int seriesPosition, double x, double y, const QString& label, TColor color) {
     const int position = Series(seriesPosition).AddXY(x, y, label, color);
     if (drawing_)
-        drawing_->Refresh();
+        drawing_->PointAdded(seriesPosition, position);
     return position;
 }
 

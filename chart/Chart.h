@@ -51,7 +51,7 @@ public:
     ~TChart() override;
 
     // A point added through a series itself is stored but not drawn until the
-    // chart's next redraw; the program adds through AddXY.
+    // next point is added through AddXY, which the program uses.
     TBarSeries& Series(int position);
     int SeriesCount() const;
 

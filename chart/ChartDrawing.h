@@ -11,8 +11,11 @@ class TBarSeries;
 class TChartDrawing {
 public:
     virtual ~TChartDrawing() = default;
-    // Redraws from the series' points.
+    // Redraws from all the series' points.
     virtual void Refresh() = 0;
+    // Redraws with the point just added at `position` of the series at
+    // `seriesPosition`.
+    virtual void PointAdded(int seriesPosition, int position) = 0;
     // The drawing's widget, a child of the chart.
     virtual QWidget* Widget() = 0;
 };

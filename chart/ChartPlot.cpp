@@ -9,8 +9,6 @@
 #include "chart/PointBars.h"
 #include "chart/PointLabels.h"
 
-#include <algorithm>
-
 namespace {
 
 // Axis numbers in the chart's "#,##0.###" format.
@@ -93,45 +91,88 @@ void TChartPlot::BuildLegend(QCPLayoutGrid* body) {
 void TChartPlot::Refresh() {
     for (TPointBars* bars : bars_)
         bars->Refresh();
-    UpdateBottomAxis();
-    UpdateRanges();
+    RecountBottomAxisLabels();
+    anyPoint_ = false;
+    for (const TBarSeries& one : series_)
+        for (const TChartPoint& point : one.Points())
+            TakeInRange(point);
+    ShowLabelsAndRanges();
     replot();
 }
 
-void TChartPlot::UpdateBottomAxis() {
-    const std::vector<TAxisLabel> labels = BottomAxisLabels(series_);
-    if (labels.empty()) {
-        xAxis->setTicker(numberTicker_);
+void TChartPlot::PointAdded(int seriesPosition, int position) {
+    if (!OnlyNewPointIs(seriesPosition, position)) {
+        Refresh();
         return;
     }
-    QMap<double, QString> ticks;
-    for (const TAxisLabel& label : labels)
-        ticks[label.X] = label.Text;
-    labelTicker_->setTicks(ticks);
-    xAxis->setTicker(labelTicker_);
+    const TBarSeries& series = series_[seriesPosition];
+    bars_[seriesPosition]->AddLast();
+    const TChartPoint& point = series.Points().back();
+    switch (BottomAxisLabelChange(series_, seriesPosition)) {
+    case TAxisLabelChange::None:
+        break;
+    case TAxisLabelChange::Added:
+        // The highest index so far, so its label is the one shown at its X.
+        axisLabels_[point.X] = point.Label;
+        break;
+    case TAxisLabelChange::Recount:
+        RecountBottomAxisLabels();
+        break;
+    }
+    TakeInRange(point);
+    ShowLabelsAndRanges();
+    replot();
 }
 
-void TChartPlot::UpdateRanges() {
-    bool anyPoint = false;
-    QCPRange keys;
-    QCPRange values(0, 0);
-    for (const TBarSeries& one : series_) {
-        for (const TChartPoint& point : one.Points()) {
-            keys = anyPoint ? QCPRange(std::min(keys.lower, point.X), std::max(keys.upper, point.X))
-                            : QCPRange(point.X, point.X);
-            values.expand(point.Y);
-            anyPoint = true;
-        }
+// Whether the drawing has taken over every point but the one just appended,
+// so that adding that one is enough. A point inserted before others moves
+// every later index; one added through its series itself is still to be
+// taken over.
+bool TChartPlot::OnlyNewPointIs(int seriesPosition, int position) const {
+    for (std::size_t one = 0; one < series_.size(); ++one) {
+        const std::size_t points = series_[one].Points().size();
+        const bool added = int(one) == seriesPosition;
+        if (bars_[one]->Taken() + (added ? 1 : 0) != points)
+            return false;
+        if (added && std::size_t(position) + 1 != points)
+            return false;
     }
-    if (!anyPoint) {
+    return true;
+}
+
+void TChartPlot::RecountBottomAxisLabels() {
+    axisLabels_.clear();
+    // Where indexes share an X, the highest one's label is shown.
+    for (const TAxisLabel& label : BottomAxisLabels(series_))
+        axisLabels_[label.X] = label.Text;
+}
+
+void TChartPlot::TakeInRange(const TChartPoint& point) {
+    if (!anyPoint_) {
+        keySpan_ = QCPRange(point.X, point.X);
+        pointSpan_ = QCPRange(0, 0);
+        anyPoint_ = true;
+    }
+    keySpan_.expand(point.X);
+    pointSpan_.expand(point.Y);
+}
+
+void TChartPlot::ShowLabelsAndRanges() {
+    if (axisLabels_.isEmpty()) {
+        xAxis->setTicker(numberTicker_);
+    } else {
+        labelTicker_->setTicks(axisLabels_);
+        xAxis->setTicker(labelTicker_);
+    }
+    if (!anyPoint_) {
         xAxis->setRange(EmptyKeyRange);
         valueSpan_ = EmptyValueRange;
         return;
     }
-    xAxis->setRange(keys.lower - 0.5, keys.upper + 0.5);
-    if (values.size() == 0)
-        values.upper = values.lower + 1;
-    valueSpan_ = values;
+    xAxis->setRange(keySpan_.lower - 0.5, keySpan_.upper + 0.5);
+    valueSpan_ = pointSpan_;
+    if (valueSpan_.size() == 0)
+        valueSpan_.upper = valueSpan_.lower + 1;
 }
 
 void TChartPlot::updateLayout() {
@@ -162,11 +203,9 @@ bool TChartPlot::FitDepthAndMarks() {
 
     // Raise the top of the value range until the tallest bar's mark fits.
     QCPRange values = valueSpan_;
-    const bool anyPoint = std::any_of(series_.begin(), series_.end(),
-                                      [](const TBarSeries& one) { return !one.Points().empty(); });
     const double height = plotArea->rect().height();
     const double belowMarks = height - marks_->Headroom();
-    if (anyPoint && belowMarks > height / 4)
+    if (anyPoint_ && belowMarks > height / 4)
         values.upper = values.lower + values.size() * height / belowMarks;
     if (values != yAxis->range()) {
         yAxis->setRange(values);

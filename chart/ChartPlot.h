@@ -21,6 +21,7 @@ public:
     TChartPlot(const std::vector<TBarSeries>& series, QWidget* parent);
 
     void Refresh() override;
+    void PointAdded(int seriesPosition, int position) override;
     QWidget* Widget() override { return this; }
 
     QCPTextElement* Title() const { return title_; }
@@ -32,8 +33,10 @@ protected:
 
 private:
     void BuildLegend(QCPLayoutGrid* row);
-    void UpdateBottomAxis();
-    void UpdateRanges();
+    bool OnlyNewPointIs(int seriesPosition, int position) const;
+    void RecountBottomAxisLabels();
+    void TakeInRange(const TChartPoint& point);
+    void ShowLabelsAndRanges();
     bool FitDepthAndMarks();
 
     const std::vector<TBarSeries>& series_;
@@ -43,8 +46,12 @@ private:
     TBarMarks* marks_ = nullptr;
     QSharedPointer<QCPAxisTicker> numberTicker_;
     QSharedPointer<QCPAxisTickerText> labelTicker_;
+    QMap<double, QString> axisLabels_; // the bottom axis's labels by X
+    bool anyPoint_ = false;
+    QCPRange keySpan_;   // the X values' range
+    QCPRange pointSpan_; // the Y values' range and 0
+    QCPRange valueSpan_; // the value axis's range before room is made for the marks
     QPointF depth_;
-    QCPRange valueSpan_; // the Y values' range, before room is made for the marks
 };
 
 // The chart module's factory; tests that link the drawing install it directly.

@@ -14,11 +14,27 @@ TPointBars::TPointBars(QCPAxisRect* axisRect, const TBarSeries& series)
 }
 
 void TPointBars::Refresh() {
+    shown_.Clear();
+    const std::vector<TChartPoint>& points = series_.Points();
+    for (std::size_t index = 0; index < points.size(); ++index)
+        shown_.Add(int(index), points[index]);
+    taken_ = points.size();
+    UpdateData();
+}
+
+void TPointBars::AddLast() {
+    const std::vector<TChartPoint>& points = series_.Points();
+    shown_.Add(int(points.size()) - 1, points.back());
+    taken_ = points.size();
+    UpdateData();
+}
+
+void TPointBars::UpdateData() {
     QVector<double> keys;
     QVector<double> values;
-    for (const TChartPoint& point : series_.Points()) {
-        keys << point.X;
-        values << point.Y;
+    for (int index : shown_.Bars()) {
+        keys << series_.Points()[index].X;
+        values << series_.Points()[index].Y;
     }
     setData(keys, values, true);
 }
@@ -30,7 +46,8 @@ QRectF TPointBars::FrontFace(const TChartPoint& point) const {
 void TPointBars::draw(QCPPainter* painter) {
     applyDefaultAntialiasingHint(painter);
     painter->setPen(mPen);
-    for (const TChartPoint& point : series_.Points()) {
+    for (int index : shown_.Bars()) {
+        const TChartPoint& point = series_.Points()[index];
         const QColor color = ToQColor(point.Color);
         const QRectF front = FrontFace(point);
         const TBoxFaces faces = BoxFaces(front, depth_);

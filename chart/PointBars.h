@@ -1,12 +1,16 @@
 #pragma once
 // One series' bars in depth. Every point is drawn at its x with its y and in
-// its own colour, points at one x over each other with the latest in front.
-// QCustomPlot's bar geometry places each front face; the top and side faces
-// reach back to the back plane.
+// its own colour, points at one x over each other with the latest in front;
+// bars hidden whole behind later ones are left out. QCustomPlot's bar
+// geometry places each front face; the top and side faces reach back to the
+// back plane.
 
 #include "chart/Chart.h"
+#include "chart/ShownPoints.h"
 
 #include <qcustomplot.h>
+
+#include <cstddef>
 
 class TPointBars : public QCPBars {
     Q_OBJECT
@@ -14,11 +18,16 @@ class TPointBars : public QCPBars {
 public:
     TPointBars(QCPAxisRect* axisRect, const TBarSeries& series);
 
-    // Takes over the series' points.
+    // Takes over all the series' points.
     void Refresh();
+    // Takes over the series' last point, just appended.
+    void AddLast();
+    // How many of the series' points have been taken over.
+    std::size_t Taken() const { return taken_; }
     void SetDepth(const QPointF& depth) { depth_ = depth; }
 
     const TBarSeries& Series() const { return series_; }
+    const TShownPoints& Shown() const { return shown_; }
     QRectF FrontFace(const TChartPoint& point) const;
 
 protected:
@@ -26,6 +35,11 @@ protected:
     QRect clipRect() const override;
 
 private:
+    // The plottable's data are the points whose bars show.
+    void UpdateData();
+
     const TBarSeries& series_;
+    TShownPoints shown_;
+    std::size_t taken_ = 0;
     QPointF depth_;
 };

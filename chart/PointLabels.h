@@ -22,3 +22,12 @@ QString MarkText(const TChartPoint& point);
 // index, placed at that point's X. With Series1 at x 1 and Series2 at x 2 this
 // labels x 1 only. Empty while no series holds a point.
 std::vector<TAxisLabel> BottomAxisLabels(const std::vector<TBarSeries>& series);
+
+enum class TAxisLabelChange {
+    None,    // an earlier series labels the point's index
+    Added,   // the point is the first at its index and labels it
+    Recount, // the labels must be worked out afresh
+};
+// What the point just appended to the series at `seriesPosition` does to the
+// bottom axis's labels.
+TAxisLabelChange BottomAxisLabelChange(const std::vector<TBarSeries>& series, int seriesPosition);

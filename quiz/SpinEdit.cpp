@@ -71,3 +71,12 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
     ClampToRange();
     QAbstractSpinBox::focusOutEvent(event);
 }
+
+void TSpinEdit::changeEvent(QEvent* event) {
+    // The line edit keeps every keystroke for undo until its text is set. A
+    // quiz's start disables the box; setting the same text there drops the
+    // history, which a day of quizzes would otherwise pile up.
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        lineEdit()->setText(lineEdit()->text());
+    QAbstractSpinBox::changeEvent(event);
+}

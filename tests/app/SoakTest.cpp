@@ -1,10 +1,11 @@
-// A long run of the window in one process: 1,000 rounds, each saving the
-// Enter page's list of 300 entries and loading it back, then running a quiz of
-// 10 questions on that file through the Quiz page. Past the first rounds the
-// heap may grow by what the chart's new points cost and a fixed allowance,
-// nothing more; then the Graph page draws all the points once.
+// A long run of the window in one process: 1,000 rounds, each saving the Enter
+// page's list of 300 entries and loading it back, then running a quiz of 10
+// questions on that file through the Quiz page. Past the first rounds the
+// heap, less what the chart's points hold, is taken every few rounds, and the
+// slope of a line fitted through those checkpoints must stay within a few
+// bytes a round; then the Graph page draws all the points once.
 //
-// LEXICRAM_SOAK_ROUNDS sets the number of rounds (1,000; 200 under the
+// LEXICRAM_SOAK_ROUNDS sets the number of rounds (1,000; 500 under the
 // address sanitizer, whose heap is not measured).
 #include "app/Unit1.h"
 #include "chart/Chart.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,17 +31,20 @@
 namespace {
 
 constexpr int MeasuredRounds = 1000;
-constexpr int UnmeasuredRounds = 200;
+constexpr int UnmeasuredRounds = 500;
 // The first rounds build what is built once (the file dialogs and Qt's
-// caches for these texts and controls); the heap is measured after them.
-constexpr int WarmUpRounds = 100;
+// caches for these texts and controls, which fill slowly over some hundred
+// rounds); the heap is measured after them.
+constexpr int WarmUpRounds = 400;
+constexpr int CheckpointRounds = 25;
 constexpr int QuestionsPerQuiz = 10;
 constexpr std::uint32_t MsPerDay = 86'400'000;
-// Besides the points, the heap's figure moves by what the allocator keeps in
-// its per-thread caches of freed blocks (counted as in use) and by caches of
-// Qt that fill slowly; over runs of the whole test these moved it by up to
-// about 200 KiB. A leak of 600 bytes a round would exceed this.
-constexpr std::size_t Allowance = 512 * 1024;
+// The heap's figure also moves by what the allocator keeps in its caches of
+// freed blocks (counted as in use), up and down by a few KiB. Past the
+// warm-up, the blocks in use grow by the chart's points alone, yet the
+// allocator's figure rises by 15 to 35 bytes a round. A leak of 64 bytes a
+// round took the slope to about 180.
+constexpr double AllowedBytesPerRound = 64;
 
 using TEntries = std::vector<std::pair<std::string, std::string>>;
 
@@ -83,15 +88,35 @@ int EnvironmentNumber(const char* name, int fallback) {
     return ok ? value : fallback;
 }
 
-// The cost in the heap of one point as FinishQuiz adds it (its label's text
-// and its share of the series' storage, which doubles as it grows), over as
-// many points as the run adds.
-double HeapPerChartPoint(int points) {
-    TBarSeries probe("probe", clGreen);
-    const std::size_t before = HeapInUse();
-    for (int point = 0; point < points; ++point)
-        probe.AddXY(1.0, point % 11, "Correct Answers", clGreen);
-    return double(HeapInUse() - before) / points;
+// What the chart's points hold in the heap: the series' storage, which
+// doubles as it grows (the points of a series share their label's text).
+double ChartPointsHeap(TChart& chart) {
+    double bytes = 0;
+    for (int series = 0; series < chart.SeriesCount(); ++series)
+        bytes += double(chart.Series(series).Points().capacity() * sizeof(TChartPoint));
+    return bytes;
+}
+
+struct TCheckpoint {
+    double Round;
+    double Heap;
+};
+
+// The slope of the least-squares line through the checkpoints.
+double FittedSlope(const std::vector<TCheckpoint>& checkpoints) {
+    double meanRound = 0;
+    double meanHeap = 0;
+    for (const TCheckpoint& checkpoint : checkpoints) {
+        meanRound += checkpoint.Round / double(checkpoints.size());
+        meanHeap += checkpoint.Heap / double(checkpoints.size());
+    }
+    double covariance = 0;
+    double variance = 0;
+    for (const TCheckpoint& checkpoint : checkpoints) {
+        covariance += (checkpoint.Round - meanRound) * (checkpoint.Heap - meanHeap);
+        variance += (checkpoint.Round - meanRound) * (checkpoint.Round - meanRound);
+    }
+    return covariance / variance;
 }
 
 } // namespace
@@ -205,24 +230,25 @@ private slots:
     void longRunGrowsTheHeapOnlyByTheChartsPoints() {
         const int rounds = EnvironmentNumber(
             "LEXICRAM_SOAK_ROUNDS", HeapInUseMeasured() ? MeasuredRounds : UnmeasuredRounds);
-        QVERIFY(rounds > WarmUpRounds);
+        QVERIFY(rounds >= WarmUpRounds + 3 * CheckpointRounds);
 
-        for (int round = 1; round <= WarmUpRounds; ++round)
+        // A checkpoint is the lowest figure of its rounds: blocks held for a
+        // while (freed blocks the allocator keeps, the file dialogs' folder
+        // watcher at work) lift single figures by tens of KiB, a leak lifts
+        // them all.
+        std::vector<TCheckpoint> checkpoints;
+        double lowest = 0;
+        for (int round = 1; round <= rounds; ++round) {
             if (QString failure = Round(round); !failure.isEmpty())
                 QFAIL(qPrintable(failure));
-        ProcessPendingEvents();
-        const std::size_t before = HeapInUse();
-
-        for (int round = WarmUpRounds + 1; round <= rounds; ++round)
-            if (QString failure = Round(round); !failure.isEmpty())
-                QFAIL(qPrintable(failure));
-        ProcessPendingEvents();
-        const std::size_t after = HeapInUse();
-
-        const int newPoints = 2 * (rounds - WarmUpRounds);
-        const double perPoint = HeapPerChartPoint(newPoints);
-        const double bound = newPoints * perPoint + Allowance;
-        const double growth = double(after) - double(before);
+            if (round <= WarmUpRounds)
+                continue;
+            const double heap = double(HeapInUse()) - ChartPointsHeap(*form->Chart1);
+            const bool first = (round - WarmUpRounds) % CheckpointRounds == 1;
+            lowest = first ? heap : std::min(lowest, heap);
+            if ((round - WarmUpRounds) % CheckpointRounds == 0)
+                checkpoints.push_back({double(round), lowest});
+        }
         // The chart never shown so far draws all its points at once.
         form->PageControl1->setCurrentWidget(form->TabSheet2);
         ProcessPendingEvents();
@@ -233,13 +259,15 @@ private slots:
             qInfo("heap not measured: this build's allocator is the address sanitizer's");
             return;
         }
-        qInfo("heap after %d rounds %.1f KiB, after %d rounds %.1f KiB: grew %.1f KiB; "
-              "%d new chart points at %.1f bytes each; bound %.1f KiB",
-              WarmUpRounds, before / 1024.0, rounds, after / 1024.0, growth / 1024.0, newPoints,
-              perPoint, bound / 1024.0);
-        QVERIFY2(
-            growth <= bound,
-            qPrintable(QString("the heap grew by %1 bytes, more than %2").arg(growth).arg(bound)));
+        QString figures;
+        for (const TCheckpoint& checkpoint : checkpoints)
+            figures += QString(" %1").arg(checkpoint.Heap / 1024.0, 0, 'f', 1);
+        const double slope = FittedSlope(checkpoints);
+        qInfo("heap less the chart's points, lowest of every %d rounds from round %d, KiB:%s",
+              CheckpointRounds, WarmUpRounds, qPrintable(figures));
+        qInfo("fitted slope %.1f bytes a round, at most %.1f allowed", slope, AllowedBytesPerRound);
+        QVERIFY2(slope <= AllowedBytesPerRound,
+                 qPrintable(QString("the heap grows by %1 bytes a round").arg(slope)));
     }
 };
 

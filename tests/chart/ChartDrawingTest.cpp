@@ -26,6 +26,10 @@ private slots:
     void marksStandOverTheirBars();
     void barsAndMarksInTheirColours();
     void pointsAddedBeforeShowingAreDrawn();
+    void quizzesOfEqualCountsAreDrawnOnce_data();
+    void quizzesOfEqualCountsAreDrawnOnce();
+    void growingChartLooksDrawnAfresh_data();
+    void growingChartLooksDrawnAfresh();
 
 private:
     // A 400 x 250 chart shown on screen, as on the Graph page.
@@ -174,6 +178,71 @@ void ChartDrawingTest::pointsAddedBeforeShowingAreDrawn() {
     QCOMPARE(chart.Plot()->plottable(0)->interface1D()->dataCount(), 1);
     QCOMPARE(chart.Plot()->plottable(0)->interface1D()->dataMainValue(0), 4.0);
     QCOMPARE(chart.Plot()->Marks().Marks().size(), 2u);
+}
+
+// Quizzes of 10 questions, each count from 0 to 10 coming back every 11
+// quizzes: a mark over a later one just like it, and a bar in front of a
+// taller or equal one, are drawn no more.
+void ChartDrawingTest::quizzesOfEqualCountsAreDrawnOnce_data() {
+    QTest::addColumn<int>("quizzes");
+    QTest::addColumn<int>("marks");
+    QTest::addRow("1 quiz") << 1 << 2;
+    QTest::addRow("2 quizzes") << 2 << 4;
+    QTest::addRow("20 quizzes") << 20 << 22;
+    QTest::addRow("300 quizzes") << 300 << 22;
+}
+
+void ChartDrawingTest::quizzesOfEqualCountsAreDrawnOnce() {
+    QFETCH(int, quizzes);
+    QFETCH(int, marks);
+    auto chart = ShownChart();
+    for (int quiz = 1; quiz <= quizzes; ++quiz) {
+        const int right = quiz * 7 % 11;
+        AddQuizResults(*chart, right, 10 - right);
+    }
+    TChartPlot& plot = *chart->Plot();
+    QCOMPARE(int(plot.Marks().Marks().size()), marks);
+    for (int series = 0; series < 2; ++series) {
+        QCOMPARE(chart->Series(series).Points().size(), std::size_t(quizzes));
+        QVERIFY(plot.plottable(series)->interface1D()->dataCount() <= 11);
+    }
+    KeepPicture(*chart, QString("chart-after-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+}
+
+// The chart keeps what it shows up to date point by point; a chart shown
+// only once all the points are there works it out from all of them at once.
+void ChartDrawingTest::growingChartLooksDrawnAfresh_data() {
+    QTest::addColumn<QList<int>>("counts"); // correct, wrong, correct, wrong, ...
+    QTest::addRow("one quiz") << QList<int>{3, 2};
+    QTest::addRow("equal quizzes") << QList<int>{3, 2, 3, 2, 3, 2};
+    QTest::addRow("growing") << QList<int>{1, 9, 2, 8, 3, 7, 4, 6};
+    QTest::addRow("shrinking") << QList<int>{9, 0, 7, 0, 5, 1, 3, 1};
+    QTest::addRow("up and down") << QList<int>{2, 8, 9, 1, 4, 6, 9, 1, 0, 10, 4, 6};
+    QList<int> manyQuizzes;
+    for (int quiz = 1; quiz <= 300; ++quiz)
+        manyQuizzes << quiz * 7 % 11 << 10 - quiz * 7 % 11;
+    QTest::addRow("300 quizzes") << manyQuizzes;
+}
+
+void ChartDrawingTest::growingChartLooksDrawnAfresh() {
+    QFETCH(QList<int>, counts);
+    auto grown = ShownChart();
+    TChart fresh;
+    for (TChart* chart : {grown.get(), &fresh}) {
+        for (int i = 0; i + 1 < counts.size(); i += 2)
+            AddQuizResults(*chart, counts[i], counts[i + 1]);
+        // A point of its own colour, and one after it at its x.
+        chart->AddXY(0, 1.0, 2, "Correct Answers", clRed);
+        chart->AddXY(0, 1.0, 1, "Correct Answers", clGreen);
+        // A point added through its series, drawn with the next one.
+        chart->Series(1).AddXY(2.0, 12, "Wrong Answers", clRed);
+        chart->AddXY(0, 1.0, 0, "Correct Answers", clGreen);
+    }
+    fresh.setObjectName("Chart1");
+    fresh.resize(400, 250);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCOMPARE(grown->grab().toImage(), fresh.grab().toImage());
 }
 
 int RunChartDrawingTests(int argc, char** argv) {

@@ -3,5 +3,6 @@
 
 int RunBarSeriesTests(int argc, char** argv);
 int RunChartTextsTests(int argc, char** argv);
+int RunShownPointsTests(int argc, char** argv);
 int RunChartDrawingTests(int argc, char** argv);
 int RunGraphPageTests(int argc, char** argv);

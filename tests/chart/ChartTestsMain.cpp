@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
     // The drawing is linked into these tests rather than loaded as a module.
     SetChartDrawingFactory(CreateChartPlot);
     int failures = 0;
-    for (auto run :
-         {RunBarSeriesTests, RunChartTextsTests, RunChartDrawingTests, RunGraphPageTests})
+    for (auto run : {RunBarSeriesTests, RunChartTextsTests, RunShownPointsTests,
+                     RunChartDrawingTests, RunGraphPageTests})
         failures += run(argc, argv);
     return failures;
 }

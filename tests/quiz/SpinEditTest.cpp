@@ -83,6 +83,17 @@ private slots:
         QCOMPARE(spin->text(), text);
     }
 
+    // Typed over before every quiz, the number must not keep each keystroke
+    // for the rest of the run; the box is disabled as a quiz starts.
+    void disablingDropsTheTypingHistory() {
+        Editor(*spin)->selectAll();
+        QTest::keyClicks(spin.get(), "25");
+        QVERIFY(Editor(*spin)->isUndoAvailable());
+        spin->setEnabled(false);
+        QVERIFY(!Editor(*spin)->isUndoAvailable());
+        QCOMPARE(spin->text(), QString("25"));
+    }
+
     void enterIsRefused() {
         Editor(*spin)->setText("5");
         QTest::keyClick(spin.get(), Qt::Key_Return);
