@@ -154,31 +154,33 @@ class TestFileDialogsOnDesktop : public QObject {
         });
     }
 
-    bool Close(QFileDialog* dialog, QLineEdit* nameEdit, const QString& closing) {
-        if (closing == "Return with the popup showing") {
-            if (!TypeText(ListFile()))
-                return false;
-            QAbstractItemView* popup = nameEdit->completer()->popup();
-            if (!QTest::qWaitFor([&] { return popup->isVisible(); }, 5000)) {
-                failure = "the completion popup never showed";
-                return true;
-            }
-            return PressKey("Return");
+    // Types the list's path into the name field and waits for the completion
+    // popup to show it; the popup, or nothing when a step failed.
+    QAbstractItemView* TypePathUntilCompleted(QLineEdit* nameEdit) {
+        if (!TypeText(ListFile())) {
+            failure = "could not type the path";
+            return nullptr;
         }
+        QAbstractItemView* popup = nameEdit->completer()->popup();
+        if (!QTest::qWaitFor([&] { return popup->isVisible(); }, 5000)) {
+            failure = "the completion popup never showed";
+            return nullptr;
+        }
+        return popup;
+    }
+
+    bool Close(QFileDialog* dialog, QLineEdit* nameEdit, const QString& closing) {
+        if (closing == "Return with the popup showing")
+            return TypePathUntilCompleted(nameEdit) && PressKey("Return");
         if (closing == "Return right after typing")
             return TypeText(ListFile()) && PressKey("Return");
         if (closing == "the accept button") {
             // A click outside the completion popup only closes the popup, as
             // everywhere on the desktop: Escape closes it first.
-            if (!TypeText(ListFile()))
-                return false;
-            QAbstractItemView* popup = nameEdit->completer()->popup();
-            if (!QTest::qWaitFor([&] { return popup->isVisible(); }, 5000)) {
-                failure = "the completion popup never showed";
-                return true;
-            }
+            QAbstractItemView* popup = TypePathUntilCompleted(nameEdit);
             QPushButton* accept = ButtonWithRole(dialog, QDialogButtonBox::AcceptRole);
-            return PressKey("Escape") && QTest::qWaitFor([&] { return !popup->isVisible(); }) &&
+            return popup && PressKey("Escape") &&
+                   QTest::qWaitFor([&] { return !popup->isVisible(); }) &&
                    ClickOn(accept, accept->rect());
         }
         if (closing == "double-click on the file") {

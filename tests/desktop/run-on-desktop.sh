@@ -2,10 +2,15 @@
 # Runs a command on a private X display (Xvfb) with a window manager
 # (openbox), as a user's desktop has, and stops both afterwards.
 #   [SCREEN=WxH] run-on-desktop.sh COMMAND [ARGS...]   (default 1280x1024)
-# Exit status: COMMAND's, or 77 (skipped) when the X server cannot start.
+# Exit status: COMMAND's, or 77 (skipped) when Xvfb or openbox is not
+# installed, unless CI is set: a CI run must not skip these tests.
 set -u
 for tool in Xvfb openbox; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "$tool is not installed"
+        [ -n "${CI:-}" ] && exit 1
+        exit 77
+    fi
 done
 
 run=$(mktemp -d)
@@ -18,17 +23,23 @@ stop() {
 trap stop EXIT
 trap 'exit 130' INT TERM
 
+# wait_for <test> <pid> <what> <log>: waits up to 10 s for the test to hold
+# while the process runs.
+wait_for() {
+    tries=0
+    until eval "$1"; do
+        tries=$((tries + 1))
+        if [ $tries -gt 100 ] || ! kill -0 "$2" 2>/dev/null; then
+            echo "$3 did not start"; cat "$4"; exit 1
+        fi
+        sleep 0.1
+    done
+}
+
 Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x1024}x24" -dpi 96 -nolisten tcp \
     3>"$run/display" >"$run/xvfb.log" 2>&1 &
 xvfb=$!
-tries=0
-until [ -s "$run/display" ]; do
-    tries=$((tries + 1))
-    if [ $tries -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-        echo "SKIP: the X server did not start"; cat "$run/xvfb.log"; exit 77
-    fi
-    sleep 0.1
-done
+wait_for '[ -s "$run/display" ]' "$xvfb" "The X server" "$run/xvfb.log"
 DISPLAY=:$(cat "$run/display")
 export DISPLAY
 QT_QPA_PLATFORM=xcb
@@ -38,14 +49,7 @@ export QT_QPA_PLATFORM
 # mapped before then may never be managed.
 openbox --sm-disable --startup "touch $run/wm-ready" >"$run/openbox.log" 2>&1 &
 wm=$!
-tries=0
-until [ -e "$run/wm-ready" ]; do
-    tries=$((tries + 1))
-    if [ $tries -gt 100 ] || ! kill -0 "$wm" 2>/dev/null; then
-        echo "The window manager did not start"; cat "$run/openbox.log"; exit 1
-    fi
-    sleep 0.1
-done
+wait_for '[ -e "$run/wm-ready" ]' "$wm" "The window manager" "$run/openbox.log"
 
 "$@"
 status=$?
