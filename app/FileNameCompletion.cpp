@@ -6,28 +6,30 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
 class TNameCompletionGuard : public QObject {
 public:
     TNameCompletionGuard(QFileDialog* dialog, QLineEdit* nameEdit, QCompleter* completer)
-        : QObject(dialog), dialog_(dialog), nameEdit_(nameEdit), completer_(completer) {
+        : QObject(dialog), dialog_(dialog), nameEdit_(nameEdit), completer_(completer),
+          popup_(completer->popup()), popupObject_(popup_) {
         // Filters installed last see events first: the popup must exist, with
         // the completer's own filter on it, before this one goes on.
-        completer_->popup()->installEventFilter(this);
+        popup_->installEventFilter(this);
         dialog_->installEventFilter(this);
         Detach();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == dialog_) {
+        if (watched == dialogObject_) {
             if (event->type() == QEvent::Show)
                 Attach();
             else if (event->type() == QEvent::Hide)
                 Detach();
-        } else if (watched == completer_->popup()) {
+        } else if (watched == popupObject_) {
             WatchPopup(event);
         }
         return QObject::eventFilter(watched, event);
@@ -37,11 +39,12 @@ private:
     // While the dialog is closed its name field has no completer, so nothing
     // can bring the popup back.
     void Attach() {
-        if (nameEdit_->completer() != completer_)
+        if (completer_ && nameEdit_->completer() != completer_)
             nameEdit_->setCompleter(completer_);
     }
     void Detach() {
-        completer_->popup()->hide();
+        if (popup_)
+            popup_->hide();
         nameEdit_->setCompleter(nullptr);
     }
 
@@ -61,7 +64,7 @@ private:
             else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !pickedInPopup_)
                 // No completion was picked: the completer then passes Return
                 // on to the name field with the text as typed.
-                completer_->popup()->setCurrentIndex({});
+                popup_->setCurrentIndex({});
             break;
         }
         default:
@@ -71,7 +74,13 @@ private:
 
     QFileDialog* dialog_;
     QLineEdit* nameEdit_;
-    QCompleter* completer_;
+    QPointer<QCompleter> completer_;
+    QPointer<QAbstractItemView> popup_;
+    // The completer deletes its popup while it is itself being deleted, and
+    // the popup's last events come here then: events are told apart by
+    // these plain addresses, never through the objects half gone.
+    const QObject* const dialogObject_ = dialog_;
+    const QObject* const popupObject_;
     bool pickedInPopup_ = false;
 };
 

@@ -88,6 +88,9 @@ private slots:
             << QString(LEXICRAM_MODULE_INSTALL_DIR) + '/' + ChartModuleName + ".so";
     }
     void namesNoFolderOfTheBuildMachine() {
+#ifdef LEXICRAM_SANITIZED_BUILD
+        QSKIP("the sanitizers name the source files in their reports; the normal build checks");
+#endif
         QFETCH(QString, file);
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
