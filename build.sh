@@ -19,6 +19,8 @@ PACKAGES+=(desktop-file-utils appstream dpkg-dev file xvfb xauth)
 # The tests on a real desktop: a window manager, real input, and the X
 # server's view of the program's windows.
 PACKAGES+=(openbox xdotool libxcb1-dev)
+# A widely used style besides Qt's own, for the pages' fitting tests.
+PACKAGES+=(adwaita-qt6)
 # The sound server the cue tests start and record.
 PACKAGES+=(pulseaudio pulseaudio-utils)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake make)

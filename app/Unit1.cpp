@@ -4,13 +4,13 @@
 #include "app/Fonts.h"
 #include "app/HandlerGuard.h"
 #include "app/PageControls.h"
+#include "app/PageFitting.h"
 #include "app/Pictures.h"
 #include "app/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 TForm1* Form1 = nullptr;
@@ -26,7 +26,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // Client area 422 x 396; with a standard frame the outer size is 430 x 423.
     resize(422, 396);
 
-    PageControl1 = new QTabWidget(this);
+    auto* pageControl = new TPageControl(this);
+    PageControl1 = pageControl;
     PageControl1->setObjectName("PageControl1");
     // The page control fills the client area and follows its size.
     auto* clientArea = new QVBoxLayout(this);
@@ -52,6 +53,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     BuildInformationPage();
     BuildGraphPage();
 
+    FitPagesToTheirTexts(this, pageControl);
     // Before the window exists, so that the place is its frame's.
     MoveOntoScreen(this, MainWindowPlace);
 

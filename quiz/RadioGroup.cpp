@@ -2,6 +2,15 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+// The items' place inside the group's frame, in pixels.
+constexpr int ButtonIndent = 6;
+constexpr int ButtonRightGap = 2;
+} // namespace
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
@@ -40,6 +49,24 @@ QStringList TRadioGroup::Items() const {
     return items;
 }
 
+QSize TRadioGroup::sizeHint() const {
+    QSize hint = QGroupBox::sizeHint();
+    const int across = width() - contentsRect().width() + ButtonIndent + ButtonRightGap;
+    const int down = height() - contentsRect().height();
+    const QList<QAbstractButton*> all = buttons_->buttons();
+    int rowHeight = 0;
+    for (QAbstractButton* button : all) {
+        hint.setWidth(std::max(hint.width(), button->sizeHint().width() + across));
+        // A row shows its item's indicator and text whole; the button's own
+        // margins may be cut.
+        rowHeight = std::max({rowHeight, button->fontMetrics().height(),
+                              style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr,
+                                                   button)});
+    }
+    hint.setHeight(std::max(hint.height(), down + rowHeight * static_cast<int>(all.size())));
+    return hint;
+}
+
 void TRadioGroup::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);
     PlaceButtons();
@@ -53,6 +80,6 @@ void TRadioGroup::PlaceButtons() {
     const QRect area = contentsRect();
     const int rowHeight = area.height() / static_cast<int>(all.size());
     for (int row = 0; row < all.size(); ++row)
-        all[row]->setGeometry(area.left() + 6, area.top() + row * rowHeight, area.width() - 8,
-                              rowHeight);
+        all[row]->setGeometry(area.left() + ButtonIndent, area.top() + row * rowHeight,
+                              area.width() - ButtonIndent - ButtonRightGap, rowHeight);
 }

@@ -17,6 +17,8 @@ public:
     // Selects an item without raising itemSelected().
     void SetItemIndex(int index);
     QStringList Items() const;
+    // Large enough for the caption and for every item, one below the other.
+    QSize sizeHint() const override;
 
 signals:
     // The user selected another item, with the mouse or the keyboard.

@@ -3,6 +3,8 @@
 # and a quiz, and saves a picture of each page into docs/screenshots/.
 #   tools/screenshots.sh                      # at the normal density
 #   QT_SCALE_FACTOR=2 tools/screenshots.sh    # to look at a dense screen's pictures
+#   STYLE=Adwaita-Dark QT_FONT_DPI=144 OUT=/tmp/shots tools/screenshots.sh
+#                                             # under another style and font size
 # Needs xvfb and xauth (./build.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,5 +13,6 @@ OUT=${OUT:-docs/screenshots}
 
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j2 --target lexicram_screenshots
-xvfb-run -a -s '-screen 0 1280x1024x24' "$BUILD_DIR/tools/screenshots/lexicram_screenshots" "$OUT"
+xvfb-run -a -s '-screen 0 1280x1024x24' "$BUILD_DIR/tools/screenshots/lexicram_screenshots" \
+    ${STYLE:+-style "$STYLE"} "$OUT"
 ls -l "$OUT"/*.png
