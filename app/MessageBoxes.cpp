@@ -1,11 +1,24 @@
 #include "app/MessageBoxes.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+
+int CaptionWidth(const QWidget& window) {
+    QFont title = window.font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    // The icon and the close, maximise and minimise buttons, each about a
+    // square of the title bar's height, and as much again: window managers
+    // centre the caption between them.
+    const int titleBarItems = 2 * 4 * (metrics.height() + 10);
+    return metrics.horizontalAdvance(window.windowTitle()) + titleBarItems;
+}
 
 namespace {
 
@@ -18,6 +31,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override {
+        MakeRoomForCaption();
         QMessageBox::showEvent(event);
         const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
         if (!screen)
@@ -25,6 +39,20 @@ protected:
         if (screen)
             move(screen->availableGeometry().center() - rect().center());
     }
+
+private:
+    // A window manager shortens a caption that does not fit its title bar,
+    // beside the window's icon and its buttons: the box is at least as wide
+    // as the caption, in a bold title font, and that room.
+    void MakeRoomForCaption() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!grid || captionRoom_)
+            return;
+        captionRoom_ = new QSpacerItem(CaptionWidth(*this), 0);
+        grid->addItem(captionRoom_, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+
+    QSpacerItem* captionRoom_ = nullptr;
 };
 
 void ShowNotice(QWidget* parent, QMessageBox::Icon icon, const QString& caption,

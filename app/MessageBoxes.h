@@ -11,3 +11,8 @@ public:
     std::optional<QString> Execute(QFileDialog* dialog) override;
     void ShowError(QWidget* parent, const QString& caption, const QString& text) override;
 };
+
+class QWidget;
+// The least width at which a window's caption shows whole in a window
+// manager's title bar.
+int CaptionWidth(const QWidget& window);

@@ -27,6 +27,7 @@ struct TSeenBox {
     QStringList Buttons;
     QString DefaultButton;
     QPoint Centre;
+    bool CaptionFits = false;
 };
 
 // Once the next modal box is open, records it and then lets `answer` end it.
@@ -43,6 +44,7 @@ void WhenBoxOpens(TSeenBox& seen, std::function<void(QMessageBox*)> answer) {
             seen.Buttons << button->text();
         seen.DefaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
         seen.Centre = box->frameGeometry().center();
+        seen.CaptionFits = box->width() >= CaptionWidth(*box);
         answer(box);
     });
 }
@@ -112,6 +114,7 @@ private slots:
         QCOMPARE(seen.Buttons, QStringList({"&Yes", "&No"}));
         QCOMPARE(seen.DefaultButton, QString("&Yes"));
         VerifyCentredOnTheScreen(seen);
+        QVERIFY2(seen.CaptionFits, "the caption would be cut in the title bar");
     }
 
     void information() {
@@ -127,6 +130,7 @@ private slots:
         QCOMPARE(seen.Icon, QMessageBox::Information);
         QCOMPARE(seen.Buttons, QStringList{"OK"});
         VerifyCentredOnTheScreen(seen);
+        QVERIFY2(seen.CaptionFits, "the caption would be cut in the title bar");
     }
 
     // With no dialogs installed the guard shows the real error box.
@@ -152,6 +156,8 @@ private slots:
         QCOMPARE(seen.Text, QString("File not found."));
         QCOMPARE(seen.Icon, QMessageBox::Critical);
         QCOMPARE(seen.Buttons, QStringList{"OK"});
+        // The short program name is the caption a title bar cut most.
+        QVERIFY2(seen.CaptionFits, "the caption would be cut in the title bar");
     }
 };
 
