@@ -23,6 +23,9 @@ PACKAGES+=(openbox xdotool libxcb1-dev)
 PACKAGES+=(adwaita-qt6)
 # The sound server the cue tests start and record.
 PACKAGES+=(pulseaudio pulseaudio-utils)
+# The accessibility bus, a session bus to carry it, and the screen reader's
+# side of it that the keyboard-only quiz test listens with.
+PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake make)
 
 install_missing_packages() {

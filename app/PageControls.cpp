@@ -2,6 +2,7 @@
 
 #include "app/Pictures.h"
 
+#include <QAccessible>
 #include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -56,4 +57,13 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QString& text,
 void SetAccessibleTexts(QWidget* control, const QString& name, const QString& description) {
     control->setAccessibleName(name);
     control->setAccessibleDescription(description);
+}
+
+void AnnounceDescription(QWidget* control, const QString& description) {
+    if (control->accessibleDescription() != description) {
+        control->setAccessibleDescription(description);
+        return;
+    }
+    QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }

@@ -8,6 +8,7 @@
 #include "app/Pictures.h"
 #include "app/WindowPlacement.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QTabBar>
@@ -47,6 +48,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     addPage(TabSheet1, "TabSheet1", "Information", "Information");
     addPage(TabSheet2, "TabSheet2", "Graph", "Graph");
     PageControl1->setCurrentWidget(EnterPage);
+    // The tab list is named after the page on show; a screen reader keeps
+    // the name it was last told, so tell it each time the page changes.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        QAccessibleEvent pageShown(PageControl1->tabBar(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&pageShown);
+    });
 
     BuildEnterPage();
     BuildQuizPage();

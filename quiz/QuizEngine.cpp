@@ -5,6 +5,7 @@
 #include "app/Cues.h"
 #include "app/Dialogs.h"
 #include "app/FileDialogs.h"
+#include "app/PageControls.h"
 #include "app/PaintingHold.h"
 #include "app/Unit1.h"
 #include "chart/Chart.h"
@@ -36,10 +37,13 @@ void ShowCounter(QLabel* counter, const char* prefix, int count) {
 }
 
 // The answer box takes the focus as a question is shown: a screen reader then
-// reads its description, the instruction and the question.
-void DescribeAnswerBox(QPlainTextEdit* answerBox, const QLabel* instruction,
-                       const QLabel* question) {
-    answerBox->setAccessibleDescription(instruction->text() + ' ' + question->text());
+// reads its description, where the user is in the quiz, the instruction and
+// the question. The counter is not reached with Tab, so its number is said
+// here.
+void DescribeAnswerBox(QPlainTextEdit* answerBox, int question, int questions,
+                       const QLabel* instruction, const QLabel* shown) {
+    answerBox->setAccessibleDescription(QString(QuestionOfQuestions).arg(question).arg(questions) +
+                                        ' ' + instruction->text() + ' ' + shown->text());
 }
 
 void DescribeExpectedAnswerBox(QPlainTextEdit* expectedAnswerBox) {
@@ -127,8 +131,11 @@ void TForm1::PresentQuestion() {
     wrongbtn->setEnabled(false);
     Memo1->clear();
     Memo2->clear();
-    DescribeAnswerBox(Memo1, Label4, WordLbl);
+    // Every question before this one has had its verdict.
+    const int question = CorrectCount + WrongCount + 1;
+    DescribeAnswerBox(Memo1, question, question + QuestionsLeft - 1, Label4, WordLbl);
     DescribeExpectedAnswerBox(Memo2);
+    CompareBtn->setAccessibleDescription({});
     Memo1->setFocus();
     EmptySlot(QuizTable, slot);
     --QuestionsLeft;
@@ -141,6 +148,10 @@ void TForm1::CompareBtnClick(QObject*) {
     else if (QuizType == 1)
         Memo2->setPlainText(AnsiToQString(CurrentWord));
     DescribeExpectedAnswerBox(Memo2);
+    // The expected answer box is reached only with Tab; a screen reader
+    // speaks a new description of the control that has the focus, which is
+    // Compare! once it has been pressed.
+    AnnounceDescription(CompareBtn, ExpectedAnswerPrefix + Memo2->toPlainText());
     CorrectBtn->setEnabled(true);
     wrongbtn->setEnabled(true);
     PlayCue("roll.wav", SND_SYNC);

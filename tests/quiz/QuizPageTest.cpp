@@ -554,9 +554,10 @@ private slots:
         QVERIFY(!form->StartBtn->isEnabled());
     }
 
-    // What a screen reader reads: the question, in the question's name and in
-    // the answer box's description as that box takes the focus; the expected
-    // answer, once Compare! shows it.
+    // What a screen reader reads: the question and where it stands in the
+    // quiz, in the question's name and in the answer box's description as
+    // that box takes the focus; the expected answer, once Compare! shows it,
+    // also on Compare!, which then has the focus.
     void screenReaderHearsTheQuestionAndTheAnswer_data() {
         QTest::addColumn<int>("quizType");
         QTest::addColumn<QString>("question");
@@ -576,18 +577,25 @@ private slots:
 
         QCOMPARE(AccessibleText(form->WordLbl, QAccessible::Name), question);
         QCOMPARE(AccessibleText(form->Memo1, QAccessible::Description),
-                 form->Label4->text() + ' ' + question);
+                 "Question 1 of 2. " + form->Label4->text() + ' ' + question);
         QCOMPARE(QApplication::focusWidget(), form->Memo1);
         QCOMPARE(AccessibleText(form->Memo2, QAccessible::Description),
                  QString("Shown when you press Compare!"));
+        QCOMPARE(AccessibleText(form->CompareBtn, QAccessible::Description), QString());
 
         form->CompareBtn->click();
         QCOMPARE(AccessibleText(form->Memo2, QAccessible::Description), answer);
         QCOMPARE(AccessibleText(form->Memo2, QAccessible::Value), answer);
+        // Said where the focus is once Compare! has been pressed.
+        QCOMPARE(AccessibleText(form->CompareBtn, QAccessible::Description),
+                 "Expected answer: " + answer);
 
         form->CorrectBtn->click(); // the next question hides the answer again
+        QCOMPARE(AccessibleText(form->Memo1, QAccessible::Description),
+                 "Question 2 of 2. " + form->Label4->text() + ' ' + question);
         QCOMPARE(AccessibleText(form->Memo2, QAccessible::Description),
                  QString("Shown when you press Compare!"));
+        QCOMPARE(AccessibleText(form->CompareBtn, QAccessible::Description), QString());
         QCOMPARE(AccessibleText(form->QuestionCounter, QAccessible::Name),
                  QString("Questions left: 0"));
     }

@@ -1,0 +1,306 @@
+#!/usr/bin/python3
+"""A whole quiz of three questions done with the keyboard alone, as a screen
+reader user does it, checked against what the program tells the
+accessibility bus: window activations, focus moves and changes of names and
+descriptions, the events a screen reader speaks from.
+
+    quiz-on-accessibility-bus.py PROGRAM
+
+Runs on an X display with a window manager (run-on-desktop.sh gives one);
+starts its own session bus and accessibility bus. Exit status 0 when every
+step was announced as it should be, 1 when not, 77 (skipped) when the bus
+cannot start here, unless CI is set: a CI run must not skip it.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PRIVATE_SESSION = "LEXICRAM_PRIVATE_SESSION_BUS"
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+MAIN_WINDOW = "The LEXICRAM by Orvandel"
+
+# The list the quiz is taken from, and a list of the same file name in the
+# folder the open dialog starts in: if the typed path lost its folder, the
+# questions would come from that one.
+WORDS = {"cat": "feline", "dog": "canine", "owl": "bird", "fox": "vixen", "bee": "insect"}
+DECOY_WORDS = {"ant": "worker", "elk": "deer"}
+
+
+def skip(reason):
+    print(f"SKIPPED: {reason}", flush=True)
+    sys.exit(1 if os.environ.get("CI") else 77)
+
+
+def fail(reason):
+    print(f"FAILED: {reason}", flush=True)
+    sys.exit(1)
+
+
+def run_in_private_session():
+    """Runs this script again in a session bus of its own."""
+    for tool in ("dbus-run-session", "xdotool"):
+        if not shutil.which(tool):
+            skip(f"{tool} is not installed")
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        skip(f"{BUS_LAUNCHER} is not installed (at-spi2-core)")
+    try:
+        import gi
+
+        gi.require_version("Atspi", "2.0")
+        import pyatspi  # noqa: F401 (connects to no bus before it is used)
+    except (ImportError, ValueError) as error:
+        skip(f"the accessibility client library is missing (python3-pyatspi): {error}")
+    os.environ[PRIVATE_SESSION] = "1"
+    command = [sys.executable, os.path.abspath(__file__), *sys.argv[1:]]
+    os.execvp("dbus-run-session", ["dbus-run-session", "--", *command])
+
+
+def start_accessibility_bus():
+    from gi.repository import Gio, GLib
+
+    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    end = time.monotonic() + 10
+    while time.monotonic() < end and launcher.poll() is None:
+        owned = session.call_sync(
+            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+            "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)),
+            GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+        if owned:
+            return launcher
+        time.sleep(0.1)
+    launcher.kill()
+    skip("the accessibility bus did not start")
+
+
+class Listener:
+    """What a screen reader hears, one entry per event, with the source's
+    name and description read as the event comes (a property change carries
+    its object, not the new text)."""
+
+    EVENTS = ("object:state-changed:focused", "object:property-change:accessible-name",
+              "object:property-change:accessible-description", "window:activate")
+
+    def __init__(self):
+        import pyatspi
+        from gi.repository import GLib
+
+        self.context = GLib.MainContext.default()
+        self.heard = []
+        self.step_start = 0
+        pyatspi.Registry.registerEventListener(self.record, *self.EVENTS)
+
+    def record(self, event):
+        if event.type.startswith("object:state-changed:focused") and not event.detail1:
+            return  # a control losing the focus is not spoken
+        try:
+            source = event.source
+            kind = event.type.split(":")
+            entry = {"event": "focus" if kind[-1] == "focused" else kind[-1],
+                     "role": source.getRoleName(), "name": source.name,
+                     "description": source.description,
+                     "texts": []}
+            if entry["event"] == "activate":
+                entry["texts"] = [label.name for label in self.labels_within(source)]
+        except Exception as error:  # the object may be gone already
+            entry = {"event": "unreadable", "role": "", "name": str(error), "description": "",
+                     "texts": []}
+        self.heard.append(entry)
+
+    @staticmethod
+    def labels_within(accessible):
+        import pyatspi
+
+        return pyatspi.utils.findAllDescendants(
+            accessible, lambda a: a.getRole() == pyatspi.ROLE_LABEL)
+
+    def pump(self):
+        while self.context.iteration(False):
+            pass
+
+    def since_step(self):
+        return self.heard[self.step_start:]
+
+    def transcript(self):
+        lines = []
+        for e in self.since_step():
+            line = f"  {e['event']}: {e['role']} {e['name']!r}"
+            if e["description"]:
+                line += f" ({e['description']!r})"
+            if e["texts"]:
+                line += f" saying {e['texts']}"
+            lines.append(line)
+        return "\n".join(lines) or "  nothing"
+
+    def step(self, what, keys, expect, seconds=10):
+        """Sends the keys (one xdotool command, a list of them or None), then waits until what was heard since holds the
+        expectation, which returns what it found; fails with the transcript
+        of the step otherwise."""
+        self.pump()
+        self.step_start = len(self.heard)
+        for command in ([keys] if keys and isinstance(keys[0], str) else keys or []):
+            subprocess.run(["xdotool", *command], check=True)
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            self.pump()
+            found = expect(self.since_step())
+            if found:
+                # Whatever comes straight after is part of the same step.
+                time.sleep(0.3)
+                self.pump()
+                found = expect(self.since_step())
+                if found:
+                    print(f"ok: {what}\n{self.transcript()}", flush=True)
+                    return found
+            time.sleep(0.02)
+        fail(f"{what}\nheard since the previous step:\n{self.transcript()}")
+
+
+def last_focus(heard):
+    focused = [e for e in heard if e["event"] == "focus"]
+    return focused[-1] if focused else None
+
+
+def focus_on(role, name, description=None):
+    def expect(heard):
+        focus = last_focus(heard)
+        if focus and focus["role"] == role and focus["name"] == name and (
+                description is None or description(focus["description"])):
+            return focus
+        return None
+    return expect
+
+
+def window_then_focus(window_role, window_name, role, name, texts=()):
+    """The window is activated, and then the focus lands on the control."""
+    def expect(heard):
+        windows = [i for i, e in enumerate(heard) if e["event"] == "activate"]
+        if not windows:
+            return None
+        window = heard[windows[-1]]
+        if window["role"] != window_role or (window_name and window["name"] != window_name):
+            return None
+        if any(text not in window["texts"] for text in texts):
+            return None
+        return window if focus_on(role, name)(heard[windows[-1]:]) else None
+    return expect
+
+
+def typed_then_return(text):
+    """Each character of the text as a key press, and Return 25 ms after
+    the last one, all in one xdotool command (its "type" sends a newline as
+    a key the program does not take for Return)."""
+    names = {"/": "slash", ".": "period", "_": "underscore", "-": "minus"}
+    return ["key", "--delay", "25", *[names.get(c, c) for c in text], "Return"]
+
+
+def write_list(path, words):
+    with open(path, "wb") as file:
+        for word, definition in words.items():
+            file.write(f"{word}\r\n{definition}\r\n".encode())
+
+
+def quiz(listener, list_path):
+    keys = lambda *k: ["key", "--delay", "60", *k]  # noqa: E731
+
+    listener.step("the window is active, with the focus in it", None,
+                  window_then_focus("filler", MAIN_WINDOW, "page tab list", "Enter page"))
+    listener.step(
+        "Ctrl+Tab shows the Quiz page, and the tab list is renamed after it", keys("ctrl+Tab"),
+        lambda heard: any(e["event"] == "accessible-name" and e["role"] == "page tab list"
+                          and e["name"] == "Quiz page" for e in heard)
+        and focus_on("page tab", "Quiz page")(heard))
+    listener.step("Tab reaches Load Word List", keys("Tab"),
+                  focus_on("push button", "Load Word List"))
+    listener.step("Space opens the file dialog, focus in its name field", keys("space"),
+                  window_then_focus("dialog", None, "text", "File name:"))
+    listener.step(
+        "the typed full path, Return at once: the window is back, focus on Load Word List",
+        typed_then_return(list_path),
+        window_then_focus("filler", MAIN_WINDOW, "push button", "Load Word List"))
+    listener.step("Tab reaches Start Test, enabled by the load", keys("Tab"),
+                  focus_on("push button", "Start Test"))
+    listener.step("Tab reaches the number of questions", keys("Tab"),
+                  focus_on("spin button", "Number of questions"))
+    listener.step("3 questions, Shift+Tab back to Start Test",
+                  keys("ctrl+a", "3", "shift+Tab"), focus_on("push button", "Start Test"))
+
+    asked = []
+    next_keys = keys("space")
+    for question in (1, 2, 3):
+        prefix = f"Question {question} of 3. Define this word as accurately as possible: "
+        shown = listener.step(
+            f"question {question} of 3 is announced in the focused answer box", next_keys,
+            focus_on("text", "Your answer", lambda d: d.startswith(prefix)))
+        word = shown["description"][len(prefix):]
+        if word not in WORDS:
+            fail(f"the question {word!r} is not a word of the typed file's list")
+        if word in asked:
+            fail(f"{word!r} was asked twice")
+        asked.append(word)
+
+        listener.step("an answer typed, Shift+Tab reaches Compare!",
+                      [["type", "--delay", "25", "my answer"], keys("shift+Tab")],
+                      focus_on("push button", "Compare!"))
+        expected = "Expected answer: " + WORDS[word]
+        listener.step(
+            f"Space on Compare! announces {expected!r} on Compare!, which keeps the focus",
+            keys("space"),
+            lambda heard: not last_focus(heard) and any(
+                e["event"] == "accessible-description" and e["role"] == "push button"
+                and e["name"] == "Compare!" and e["description"] == expected for e in heard))
+        listener.step("Tab, Tab, Tab reaches CORRECT", keys("Tab", "Tab", "Tab"),
+                      focus_on("push button", "CORRECT"))
+        next_keys = keys("space")
+
+    listener.step("the last verdict shows the finished box, focus on its button", next_keys,
+                  window_then_focus("alert", "Information", "push button", "OK",
+                                    texts=["You have finished your quiz!"]))
+    listener.step("Space closes the box: the window is back, focus on Load Word List",
+                  keys("space"),
+                  window_then_focus("filler", MAIN_WINDOW, "push button", "Load Word List"))
+
+
+def main():
+    if len(sys.argv) != 2:
+        fail("usage: quiz-on-accessibility-bus.py PROGRAM")
+    if os.environ.get(PRIVATE_SESSION) != "1":
+        run_in_private_session()
+
+    launcher = start_accessibility_bus()
+    program = None
+    with tempfile.TemporaryDirectory() as folder:
+        try:
+            os.mkdir(os.path.join(folder, "lists"))
+            list_path = os.path.join(folder, "lists", "animals.lst")
+            write_list(list_path, WORDS)
+            write_list(os.path.join(folder, "animals.lst"), DECOY_WORDS)
+
+            listener = Listener()
+            program = subprocess.Popen(
+                [os.path.abspath(sys.argv[1])], cwd=folder,
+                env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+            quiz(listener, list_path)
+
+            subprocess.run(["xdotool", "key", "alt+F4"], check=True)
+            try:
+                status = program.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                fail("the program did not end after its window was closed")
+            if status != 0:
+                fail(f"the program ended with status {status}")
+        finally:
+            if program and program.poll() is None:
+                program.kill()
+                program.wait()
+            launcher.terminate()
+            launcher.wait()
+    print("PASSED", flush=True)
+
+
+if __name__ == "__main__":
+    main()
