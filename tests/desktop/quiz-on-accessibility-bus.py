@@ -31,8 +31,10 @@ DECOY_WORDS = {"ant": "worker", "elk": "deer"}
 
 
 def skip(reason):
+    if os.environ.get("CI"):
+        fail(f"{reason} (a CI run must not skip this test)")
     print(f"SKIPPED: {reason}", flush=True)
-    sys.exit(1 if os.environ.get("CI") else 77)
+    sys.exit(77)
 
 
 def fail(reason):
