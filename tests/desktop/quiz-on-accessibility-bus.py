@@ -139,9 +139,10 @@ class Listener:
         return "\n".join(lines) or "  nothing"
 
     def step(self, what, keys, expect, seconds=10):
-        """Sends the keys (one xdotool command, a list of them or None), then waits until what was heard since holds the
-        expectation, which returns what it found; fails with the transcript
-        of the step otherwise."""
+        """Sends the keys (one xdotool command, a list of them, or None),
+        then waits until what was heard since holds the expectation, which
+        returns what it found; fails with the transcript of the step
+        otherwise."""
         self.pump()
         self.step_start = len(self.heard)
         for command in ([keys] if keys and isinstance(keys[0], str) else keys or []):
