@@ -3,6 +3,7 @@
 #include "app/MessageBoxes.h"
 #include "app/Unit1.h"
 #include "tests/app/AppTests.h"
+#include "tests/support/ModalWatchdog.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -140,8 +141,12 @@ private slots:
             });
             QTest::keyClick(nameEdit, Qt::Key_Return);
         });
+        TModalWatchdog watchdog;
+        watchdog.Expect("typing " + typed + " into " + dialog);
         TMessageBoxes realDialogs;
-        QCOMPARE(realDialogs.Execute(shown), std::optional<QString>(folder.filePath(typed)));
+        const std::optional<QString> returned = realDialogs.Execute(shown);
+        QVERIFY2(watchdog.Failure().isEmpty(), qPrintable(watchdog.Failure()));
+        QCOMPARE(returned, std::optional<QString>(folder.filePath(typed)));
         QVERIFY(!askedBeforeReplacing);
     }
 };
