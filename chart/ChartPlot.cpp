@@ -214,10 +214,6 @@ bool TChartPlot::FitDepthAndMarks() {
     return changed;
 }
 
-TChartPlot* TChart::Plot() const {
-    return static_cast<TChartPlot*>(drawing_);
-}
-
 TChartDrawing* CreateChartPlot(const std::vector<TBarSeries>& series, QWidget* parent) {
     return new TChartPlot(series, parent);
 }

@@ -11,7 +11,7 @@
 #include "chart/Chart.h"
 #include "quiz/QuizClock.h"
 #include "store/WordTable.h"
-#include "tests/app/HeapInUse.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/QuizPageUser.h"
 #include "tests/support/TestSupport.h"
 

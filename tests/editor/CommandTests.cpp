@@ -2,7 +2,7 @@
 // label and the cues.
 
 #include "tests/editor/EditorTestSuites.h"
-#include "tests/editor/EnterPageFixture.h"
+#include "tests/support/EnterPageFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The Enter page's controls: kinds, places, texts, pictures and tab order.
 
 #include "tests/editor/EditorTestSuites.h"
-#include "tests/editor/EnterPageFixture.h"
+#include "tests/support/EnterPageFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

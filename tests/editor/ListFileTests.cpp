@@ -1,7 +1,7 @@
 // Save List and Load List: their questions, dialogs, cues and files.
 
 #include "tests/editor/EditorTestSuites.h"
-#include "tests/editor/EnterPageFixture.h"
+#include "tests/support/EnterPageFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

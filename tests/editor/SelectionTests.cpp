@@ -2,7 +2,7 @@
 // own selections run the command.
 
 #include "tests/editor/EditorTestSuites.h"
-#include "tests/editor/EnterPageFixture.h"
+#include "tests/support/EnterPageFixture.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -3,7 +3,7 @@
 #include "tests/faults/FullLists.h"
 
 #include "store/WordListFile.h"
-#include "tests/editor/EnterPageFixture.h"
+#include "tests/support/EnterPageFixture.h"
 
 #include <QDir>
 #include <QProcess>

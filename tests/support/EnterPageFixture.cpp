@@ -1,4 +1,4 @@
-#include "tests/editor/EnterPageFixture.h"
+#include "tests/support/EnterPageFixture.h"
 
 #include "editor/ListBox.h"
 
