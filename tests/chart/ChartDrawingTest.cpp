@@ -1,5 +1,5 @@
-#include "tests/chart/ChartTestSuites.h"
 #include "tests/chart/QuizResults.h"
+#include "tests/support/TestClasses.h"
 
 #include "chart/AxisNumberFormat.h"
 #include "chart/BarMarks.h"
@@ -246,9 +246,6 @@ void ChartDrawingTest::growingChartLooksDrawnAfresh() {
     QCOMPARE(grown->grab().toImage(), fresh.grab().toImage());
 }
 
-int RunChartDrawingTests(int argc, char** argv) {
-    ChartDrawingTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+LEXICRAM_TEST_CLASS(ChartDrawingTest);
 
 #include "ChartDrawingTest.moc"

@@ -1,4 +1,4 @@
-#include "tests/chart/ChartTestSuites.h"
+#include "tests/support/TestClasses.h"
 
 #include "chart/AxisNumberFormat.h"
 #include "chart/ChartColors.h"
@@ -115,9 +115,6 @@ void ChartTextsTest::windowsColours() {
     QCOMPARE(ToQColor(windowsColor), color);
 }
 
-int RunChartTextsTests(int argc, char** argv) {
-    ChartTextsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+LEXICRAM_TEST_CLASS(ChartTextsTest);
 
 #include "ChartTextsTest.moc"

@@ -1,5 +1,5 @@
-#include "tests/chart/ChartTestSuites.h"
 #include "tests/chart/QuizResults.h"
+#include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"
 
 #include "app/Unit1.h"
@@ -72,9 +72,6 @@ void GraphPageTest::programLoadsTheDrawingModule() {
     QVERIFY(drawn != &TChartPlot::staticMetaObject);
 }
 
-int RunGraphPageTests(int argc, char** argv) {
-    GraphPageTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+LEXICRAM_TEST_CLASS(GraphPageTest);
 
 #include "GraphPageTest.moc"

@@ -1,8 +1,8 @@
 // One run through the real confirmation box and the real file dialogs.
 
 #include "store/WordTable.h"
-#include "tests/editor/EditorTestSuites.h"
 #include "tests/support/ModalWatchdog.h"
+#include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"
 
 #include "app/Unit1.h"
@@ -160,9 +160,6 @@ void TEndToEndTests::saveAndLoadThroughRealDialogs() {
     ClearTable(EditTable);
 }
 
-int RunEndToEndTests(int argc, char* argv[]) {
-    TEndToEndTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+LEXICRAM_TEST_CLASS(TEndToEndTests);
 
 #include "EndToEndTests.moc"
