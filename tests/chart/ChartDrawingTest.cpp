@@ -1,11 +1,11 @@
 #include "tests/chart/QuizResults.h"
 #include "tests/support/TestClasses.h"
 
-#include "chart/AxisNumberFormat.h"
 #include "chart/BarMarks.h"
 #include "chart/Chart.h"
 #include "chart/ChartPlot.h"
 #include "chart/ChartSettings.h"
+#include "chart/ChartTexts.h"
 #include "chart/PointBars.h"
 #include "tests/chart/PlotOf.h"
 

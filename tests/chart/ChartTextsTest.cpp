@@ -1,9 +1,7 @@
 #include "tests/support/TestClasses.h"
 
-#include "chart/AxisNumberFormat.h"
-#include "chart/ChartColors.h"
 #include "chart/ChartSettings.h"
-#include "chart/PointLabels.h"
+#include "chart/ChartTexts.h"
 
 #include <QTest>
 
