@@ -1,12 +1,14 @@
 #pragma once
 // Sound cues: every sound of the program goes through PlayCue.
 
+#include "app/CueNames.h"
+
 #include <QString>
 
 constexpr int SND_SYNC = 0;  // returns when the sound has ended
 constexpr int SND_ASYNC = 1; // returns at once
 
-// Plays the named cue ("Summon.wav", ...). A cue that cannot be played is
+// Plays the named cue (one of Cue::). A cue that cannot be played is
 // silent and never delays the caller. A new cue stops one still playing.
 void PlayCue(const QString& name, int mode);
 

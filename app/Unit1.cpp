@@ -70,12 +70,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate(QObject*) {
-    PlayCue("GD_Cosmos.wav", SND_ASYNC);
-    QuizType = 0;
+    PlayCue(Cue::Start, SND_ASYNC);
+    QuizType = QuizDefinitions;
 }
 
 void TForm1::FormClose(QObject*) {
-    PlayCue("GD_DEATH.wav", SND_SYNC);
+    PlayCue(Cue::Close, SND_SYNC);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

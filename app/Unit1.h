@@ -82,7 +82,10 @@ public:
     // Quiz fields.
     int QuestionsLeft = 0;
     int WordCount = 0;
-    int QuizType = 0; // 0: quiz definitions, 1: quiz words
+    // The quiz type is the Quiz Type group's selected index.
+    static constexpr int QuizDefinitions = 0; // the word is shown, its definition asked for
+    static constexpr int QuizWords = 1;       // the definition is shown, its word asked for
+    int QuizType = QuizDefinitions;
     std::string CurrentWord;
     std::string CurrentDefinition;
     int CorrectCount = 0;

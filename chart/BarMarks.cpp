@@ -1,9 +1,8 @@
 #include "chart/BarMarks.h"
 
 #include "app/Fonts.h"
-#include "chart/ChartColors.h"
 #include "chart/ChartSettings.h"
-#include "chart/PointLabels.h"
+#include "chart/ChartTexts.h"
 
 namespace {
 constexpr double TextMargin = 3;

@@ -7,7 +7,6 @@
 #include <vector>
 
 class TChartDrawing;
-class TChartPlot;
 
 // Windows colour value 0x00BBGGRR.
 using TColor = std::uint32_t;
@@ -61,8 +60,6 @@ public:
     // The drawing, or null while the chart has never been shown (or the
     // drawing could not be loaded).
     TChartDrawing* Drawing() const { return drawing_; }
-    // The same, as the plot it is; for code that links the drawing itself.
-    TChartPlot* Plot() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,13 +1,12 @@
 #include "chart/ChartPlot.h"
 
 #include "app/Fonts.h"
-#include "chart/AxisNumberFormat.h"
 #include "chart/BarMarks.h"
 #include "chart/ChartSettings.h"
+#include "chart/ChartTexts.h"
 #include "chart/ChartWalls.h"
 #include "chart/DepthView.h"
 #include "chart/PointBars.h"
-#include "chart/PointLabels.h"
 
 namespace {
 
@@ -212,10 +211,6 @@ bool TChartPlot::FitDepthAndMarks() {
         changed = true;
     }
     return changed;
-}
-
-TChartPlot* TChart::Plot() const {
-    return static_cast<TChartPlot*>(drawing_);
 }
 
 TChartDrawing* CreateChartPlot(const std::vector<TBarSeries>& series, QWidget* parent) {

@@ -26,7 +26,6 @@ public:
 
     QCPTextElement* Title() const { return title_; }
     const TBarMarks& Marks() const { return *marks_; }
-    QPointF Depth() const { return depth_; }
 
 protected:
     void updateLayout() override;

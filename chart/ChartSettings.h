@@ -1,7 +1,14 @@
 #pragma once
-// Chart1's fixed settings.
+// Chart1's fixed settings, and its colours as Qt colours.
 
 #include "chart/Chart.h"
+
+#include <QColor>
+
+// Windows colour values (0x00BBGGRR) as Qt colours.
+inline QColor ToQColor(TColor color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
 
 inline constexpr const char* ChartTitle = "Right Vs Wrong Answers for the last test";
 

@@ -1,6 +1,5 @@
 #include "chart/ChartWalls.h"
 
-#include "chart/ChartColors.h"
 #include "chart/ChartSettings.h"
 
 TChartWalls::TChartWalls(QCPAxisRect* axisRect, const QString& layer)

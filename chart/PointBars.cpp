@@ -1,6 +1,6 @@
 #include "chart/PointBars.h"
 
-#include "chart/ChartColors.h"
+#include "chart/ChartSettings.h"
 #include "chart/DepthView.h"
 
 TPointBars::TPointBars(QCPAxisRect* axisRect, const TBarSeries& series)

@@ -1,8 +1,9 @@
 // Writes the program's icon for the desktop's icon theme, from the same
 // 32 x 32 picture the window shows: a scalable version, one square per pixel
 // of the picture, and PNG files at the theme's sizes.
-//   lexicram_icons <folder> <name>
-// writes <folder>/<name>.svg and <folder>/<size>/<name>.png for each size.
+//   lexicram_icons <folder> <name> <size>...
+// writes <folder>/<name>.svg and <folder>/<size>/<name>.png for each size,
+// given as the theme names its folders ("48x48").
 #include "app/Pictures.h"
 
 #include <QDir>
@@ -12,8 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr int PngSizes[] = {16, 32, 48, 256};
 
 // Each row's runs of one colour become one rectangle each.
 QString ScalableIcon(const QImage& picture) {
@@ -53,8 +52,8 @@ QImage IconAtSize(const QImage& picture, int size) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <folder> <name>\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s <folder> <name> <size>...\n", argv[0]);
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -67,8 +66,14 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(svg.fileName()));
         return 1;
     }
-    for (int size : PngSizes) {
-        const QString sizeFolder = QString("%1x%1").arg(size);
+    for (int i = 3; i < argc; ++i) {
+        const QString sizeFolder = QString::fromLocal8Bit(argv[i]);
+        bool isNumber = false;
+        const int size = sizeFolder.section('x', 0, 0).toInt(&isNumber);
+        if (!isNumber || size <= 0 || sizeFolder != QString("%1x%1").arg(size)) {
+            std::fprintf(stderr, "not a square icon size: %s\n", argv[i]);
+            return 2;
+        }
         const QString png = folder.filePath(sizeFolder + '/' + name + ".png");
         if (!folder.mkpath(sizeFolder) || !IconAtSize(picture, size).save(png, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(png));

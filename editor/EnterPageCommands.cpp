@@ -51,7 +51,7 @@ void TForm1::AddWordBtnClick(QObject*) {
     const int count = StringList->count();
     StoreEntry(EditTable, count, QStringToAnsi(word), QStringToAnsi(definition));
     StringList->setCurrentRow(count - 1);
-    PlayCue("Summon.wav", SND_ASYNC);
+    PlayCue(Cue::AddWord, SND_ASYNC);
     ShowCount(CountLbl, count);
 }
 
@@ -59,7 +59,7 @@ void TForm1::DeleteWordBtnClick(QObject*) {
     const int row = SelectedRow(*StringList);
     if (row < 0)
         return;
-    PlayCue("Storm.wav", SND_ASYNC);
+    PlayCue(Cue::DeleteWord, SND_ASYNC);
     const int count = StringList->count();
     delete StringList->takeItem(row);
     StringList->setCurrentRow(-1);
@@ -74,7 +74,7 @@ void TForm1::StringListClick(QObject*) {
     const auto [word, definition] = GetEntry(EditTable, row + 1);
     WordEdit->setText(AnsiToQString(word));
     ShowDefinition(*DefinitionMemo, definition);
-    PlayCue("GD_EARTH.wav", SND_ASYNC);
+    PlayCue(Cue::SelectEntry, SND_ASYNC);
 }
 
 void TForm1::SaveBtnClick(QObject*) {
@@ -102,7 +102,7 @@ void TForm1::LoadListBtnClick(QObject* Sender) {
         LoadWordList(EditTable, FileNameForStore(*fileName),
                      [this](const std::string& word) { StringList->addItem(AnsiToQString(word)); });
     }
-    PlayCue("Magic_Harp.wav", SND_ASYNC);
+    PlayCue(Cue::LoadList, SND_ASYNC);
 }
 
 void TForm1::clearlistbtnClick(QObject*) {

@@ -11,9 +11,11 @@ set(LEXICRAM_INSTALLED_FILES
     share/applications/org.lexicram.Lexicram.desktop
     share/metainfo/org.lexicram.Lexicram.metainfo.xml
     share/icons/hicolor/scalable/apps/org.lexicram.Lexicram.svg)
-foreach(size 16x16 32x32 48x48 256x256)
+include(${CMAKE_CURRENT_LIST_DIR}/../desktop/IconSizes.cmake)
+foreach(size ${LEXICRAM_ICON_SIZES})
     list(APPEND LEXICRAM_INSTALLED_FILES share/icons/hicolor/${size}/apps/org.lexicram.Lexicram.png)
 endforeach()
-foreach(cue GD_Cosmos GD_DEATH Summon Storm GD_EARTH Magic_Harp NewEvent roll GD_life)
-    list(APPEND LEXICRAM_INSTALLED_FILES share/lexicram/cues/${cue}.wav)
+include(${CMAKE_CURRENT_LIST_DIR}/../app/cues/CueNames.cmake)
+foreach(cue ${LEXICRAM_CUE_NAMES})
+    list(APPEND LEXICRAM_INSTALLED_FILES share/lexicram/cues/${cue})
 endforeach()

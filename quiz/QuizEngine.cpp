@@ -64,7 +64,7 @@ void TForm1::LoadQuizBtnClick(QObject*) {
         const auto closeGaps = qScopeGuard([] { CompactTable(QuizTable); });
         LoadWordList(QuizTable, FileNameForStore(*fileName));
     }
-    PlayCue("Magic_Harp.wav", SND_ASYNC);
+    PlayCue(Cue::LoadList, SND_ASYNC);
     Group1->setEnabled(false);
     StartBtn->setEnabled(true);
     SpinEdit1->setEnabled(true);
@@ -73,9 +73,9 @@ void TForm1::LoadQuizBtnClick(QObject*) {
 
 void TForm1::RadioGroup1Click(QObject*) {
     QuizType = RadioGroup1->ItemIndex();
-    if (QuizType == 0)
+    if (QuizType == QuizDefinitions)
         Label4->setText(DefineWordInstruction);
-    else if (QuizType == 1)
+    else if (QuizType == QuizWords)
         Label4->setText(TypeWordInstruction);
 }
 
@@ -120,13 +120,13 @@ void TForm1::PresentQuestion() {
     const TPaintingHold hold(this);
     const int slot = PickQuestion();
     const auto [word, definition] = GetEntry(QuizTable, slot);
-    if (QuizType == 0)
+    if (QuizType == QuizDefinitions)
         ShowFittedText(WordLbl, AnsiToQString(word), QuestionPixelSize);
-    else if (QuizType == 1)
+    else if (QuizType == QuizWords)
         ShowFittedText(WordLbl, AnsiToQString(definition), QuestionPixelSize);
     CurrentWord = word;
     CurrentDefinition = definition;
-    PlayCue("NewEvent.wav", SND_SYNC);
+    PlayCue(Cue::Question, SND_SYNC);
     CorrectBtn->setEnabled(false);
     wrongbtn->setEnabled(false);
     Memo1->clear();
@@ -143,9 +143,9 @@ void TForm1::PresentQuestion() {
 }
 
 void TForm1::CompareBtnClick(QObject*) {
-    if (QuizType == 0)
+    if (QuizType == QuizDefinitions)
         Memo2->setPlainText(AnsiToQString(CurrentDefinition));
-    else if (QuizType == 1)
+    else if (QuizType == QuizWords)
         Memo2->setPlainText(AnsiToQString(CurrentWord));
     DescribeExpectedAnswerBox(Memo2);
     // The expected answer box is reached only with Tab; a screen reader
@@ -154,7 +154,7 @@ void TForm1::CompareBtnClick(QObject*) {
     AnnounceDescription(CompareBtn, ExpectedAnswerPrefix + Memo2->toPlainText());
     CorrectBtn->setEnabled(true);
     wrongbtn->setEnabled(true);
-    PlayCue("roll.wav", SND_SYNC);
+    PlayCue(Cue::Compare, SND_SYNC);
 }
 
 void TForm1::CorrectBtnClick(QObject*) {
@@ -186,5 +186,5 @@ void TForm1::FinishQuiz() {
     // The focus was in the question group, now disabled; the next step is a
     // fresh load.
     LoadQuizBtn->setFocus();
-    PlayCue("GD_life.wav", SND_SYNC);
+    PlayCue(Cue::EndOfQuiz, SND_SYNC);
 }

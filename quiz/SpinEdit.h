@@ -10,18 +10,15 @@ class TSpinEdit : public QAbstractSpinBox {
 public:
     TSpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);
 
-    // The whole number the text holds, or MinValue when the text does not
+    // The whole number the text holds, or the lowest value when the text does not
     // convert to a signed 32-bit whole number. Not limited to the range.
     int Value() const;
-    // Shows the number, brought within MinValue to MaxValue.
+    // Shows the number, brought within the range.
     void SetValue(int value);
 
     // Brings a number outside the range back to its nearer limit; leaves text
     // that does not convert as it is. Runs whenever the focus leaves the box.
     void ClampToRange();
-
-    int MinValue() const { return minValue_; }
-    int MaxValue() const { return maxValue_; }
 
     void stepBy(int steps) override;
 

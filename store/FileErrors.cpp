@@ -1,5 +1,6 @@
 #include "store/FileErrors.h"
 
+#include "store/FilePaths.h"
 #include "store/WordListFile.h"
 
 #include <cerrno>
@@ -7,15 +8,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-std::string FolderOf(const std::string& fileName) {
-    const auto slash = fileName.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return fileName.substr(0, slash);
-}
 
 bool IsFolder(const std::string& path) {
     struct stat status {};
@@ -53,11 +45,11 @@ std::string InOutErrorMessage(int errorCode) {
         return "Too many open files";
     case AccessDenied:
         return "File access denied";
-    case 100:
+    case ReadBeyondEndOfFile:
         return "Read beyond end of file";
-    case 101:
+    case DiskFull:
         return "Disk full";
-    case 106:
+    case InvalidNumericInput:
         return "Invalid numeric input";
     default:
         return "I/O error " + std::to_string(errorCode);

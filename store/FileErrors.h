@@ -4,10 +4,14 @@
 
 #include <string>
 
+// The codes of the message table (InOutErrorMessage).
 constexpr int FileNotFound = 2;
 constexpr int PathNotFound = 3;
 constexpr int TooManyOpenFiles = 4;
 constexpr int AccessDenied = 5;
+constexpr int ReadBeyondEndOfFile = 100;
+constexpr int DiskFull = 101;
+constexpr int InvalidNumericInput = 106;
 
 [[noreturn]] void RaiseInOutError(int errorCode);
 

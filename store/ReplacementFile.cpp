@@ -1,6 +1,7 @@
 #include "store/ReplacementFile.h"
 
 #include "store/FileErrors.h"
+#include "store/FilePaths.h"
 
 #include <cerrno>
 #include <charconv>
@@ -13,18 +14,6 @@ namespace {
 constexpr int NameAttempts = 100;
 // Leaves room for the dot, the suffix and ".tmp" within a file name's 255 bytes.
 constexpr std::size_t MaxKeptNameLength = 200;
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseNameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // A hidden name beside the target, such as ".words.lst.5f3a9c21.tmp".
 std::string TemporaryName(const std::string& folder, const std::string& baseName) {

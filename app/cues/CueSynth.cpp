@@ -3,6 +3,8 @@
 // envelopes and ends in a stretch of silence, because the sound output cuts
 // off the last part of every sound.
 
+#include "app/CueNames.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -215,9 +217,9 @@ int main(int argc, char* argv[]) {
     }
     const std::string folder = argv[1];
     const std::pair<const char*, std::function<TSamples()>> cues[] = {
-        {"GD_Cosmos.wav", Cosmos},  {"GD_DEATH.wav", Death}, {"Summon.wav", Summon},
-        {"Storm.wav", Storm},       {"GD_EARTH.wav", Earth}, {"Magic_Harp.wav", MagicHarp},
-        {"NewEvent.wav", NewEvent}, {"roll.wav", Roll},      {"GD_life.wav", Life},
+        {Cue::Start, Cosmos},      {Cue::Close, Death},       {Cue::AddWord, Summon},
+        {Cue::DeleteWord, Storm},  {Cue::SelectEntry, Earth}, {Cue::LoadList, MagicHarp},
+        {Cue::Question, NewEvent}, {Cue::Compare, Roll},      {Cue::EndOfQuiz, Life},
     };
     for (const auto& [name, make] : cues)
         if (!WriteWave(folder + "/" + name, make())) {

@@ -18,7 +18,7 @@
 #include "chart/ChartDrawing.h"
 #include "quiz/SpinEdit.h"
 #include "store/WordListFile.h"
-#include "tests/app/HeapInUse.h"
+#include "tests/support/HeapInUse.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,8 +8,7 @@
 
 constexpr std::size_t LargestWordListSize = 70'200;
 
-// Fills every slot with a distinct 30-character word and 200-character
-// definition.
+// Fills every slot with the tests' largest list (tests/support/LargestList.h).
 void FillLargestTable(TWordTable& table);
 
 // The whole content of a file.

@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
     log.Mark("settings");
 
     // What FormCreate does first: the start cue, through the real player.
-    PlayCue("GD_Cosmos.wav", SND_ASYNC);
+    PlayCue(Cue::Start, SND_ASYNC);
     log.Mark("first-cue");
     QWidget scratch;
     CreateOpenDialog(&scratch);

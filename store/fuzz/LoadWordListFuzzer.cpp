@@ -7,6 +7,7 @@
 
 #include "ReadingModel.h"
 
+#include "store/LineReader.h"
 #include "store/WordListFile.h"
 
 #include <sanitizer/allocator_interface.h>
@@ -21,9 +22,11 @@
 
 namespace {
 
-// The reader's buffer lives in the reader itself; on the heap a load needs
-// only the short strings of one entry and the callback, whatever it reads.
-constexpr long long LoadHeapBound = 4 * 1024;
+// A load's heap does not grow with its input: it may hold what a load of an
+// empty file holds (at most the reader's buffer, wherever the reader keeps
+// it) and the short strings of a few entries and of the callback.
+constexpr long long EntriesHeapBound = 4 * 1024;
+constexpr long long FixedHeapBound = static_cast<long long>(LineReaderBufferSize);
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "word list fuzzer: %s\n", what);
@@ -73,6 +76,31 @@ std::string RoundTripFileName() {
     return std::string(folder) + "/round-trip.lst";
 }
 
+// The words a load reported, kept off the heap count as the callback's own.
+std::vector<std::string> Reported;
+
+// Loads the file into the table and returns the load's peak heap.
+long long PeakHeapOfLoad(TWordTable& table, const std::string& fileName) {
+    Reported.clear();
+    Reported.reserve(MaxEntries);
+    const auto onWordLoaded = [](const std::string& word) {
+        const bool counting = Counting;
+        Counting = false;
+        Reported.push_back(word);
+        Counting = counting;
+    };
+
+    LiveBytes = PeakBytes = 0;
+    Counting = true;
+    try {
+        LoadWordList(table, fileName, onWordLoaded);
+    } catch (const EInOutError& error) {
+        Fail(error.what());
+    }
+    Counting = false;
+    return PeakBytes;
+}
+
 void CheckAgainstModel(const TWordTable& table, const std::vector<std::string>& reported,
                        const TModelLoad& model) {
     if (reported != model.ReportedWords)
@@ -119,30 +147,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const TInputFile input;
     static const std::string roundTripFile = RoundTripFileName();
     static TWordTable table;
-    static std::vector<std::string> reported;
+    static const long long fixedHeap = [] {
+        input.Fill(nullptr, 0);
+        return PeakHeapOfLoad(table, input.Name);
+    }();
+    if (fixedHeap > FixedHeapBound + EntriesHeapBound)
+        Fail("a load of an empty file needed more heap than the reader's buffer");
 
     input.Fill(data, size);
-    reported.clear();
-    reported.reserve(MaxEntries);
-    const auto onWordLoaded = [](const std::string& word) {
-        const bool counting = Counting;
-        Counting = false;
-        reported.push_back(word);
-        Counting = counting;
-    };
+    if (PeakHeapOfLoad(table, input.Name) > fixedHeap + EntriesHeapBound)
+        Fail("a load's heap grew with its input");
 
-    LiveBytes = PeakBytes = 0;
-    Counting = true;
-    try {
-        LoadWordList(table, input.Name, onWordLoaded);
-    } catch (const EInOutError& error) {
-        Fail(error.what());
-    }
-    Counting = false;
-    if (PeakBytes > LoadHeapBound)
-        Fail("a load needed more heap than its bound");
-
-    CheckAgainstModel(table, reported, ModelLoad({reinterpret_cast<const char*>(data), size}));
+    CheckAgainstModel(table, Reported, ModelLoad({reinterpret_cast<const char*>(data), size}));
     CheckRoundTrip(table, roundTripFile);
     return 0;
 }

@@ -56,6 +56,21 @@ TCueSamples ReadCue(const QString& fileName) {
     return cue;
 }
 
+// Every cue the program plays, written out as it must be named, by what it
+// marks; a cue played synchronously keeps the program waiting, so it is short.
+struct TBuiltCue {
+    const char* Marks;
+    const char* Name;
+    bool Synchronous;
+};
+const TBuiltCue BuiltCues[] = {
+    {"start", "GD_Cosmos.wav", false},       {"close", "GD_DEATH.wav", true},
+    {"add word", "Summon.wav", false},       {"delete word", "Storm.wav", false},
+    {"select entry", "GD_EARTH.wav", false}, {"load list", "Magic_Harp.wav", false},
+    {"question", "NewEvent.wav", true},      {"compare", "roll.wav", true},
+    {"end of quiz", "GD_life.wav", true},
+};
+
 } // namespace
 
 class TestCueFiles : public QObject {
@@ -112,15 +127,8 @@ private slots:
     void builtCue_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("synchronous");
-        QTest::addRow("start") << "GD_Cosmos.wav" << false;
-        QTest::addRow("close") << "GD_DEATH.wav" << true;
-        QTest::addRow("add word") << "Summon.wav" << false;
-        QTest::addRow("delete word") << "Storm.wav" << false;
-        QTest::addRow("select entry") << "GD_EARTH.wav" << false;
-        QTest::addRow("load list") << "Magic_Harp.wav" << false;
-        QTest::addRow("question") << "NewEvent.wav" << true;
-        QTest::addRow("compare") << "roll.wav" << true;
-        QTest::addRow("end of quiz") << "GD_life.wav" << true;
+        for (const TBuiltCue& cue : BuiltCues)
+            QTest::addRow("%s", cue.Marks) << cue.Name << cue.Synchronous;
     }
     // Each cue is a short playable wave at a comfortable level, ending in
     // silence because the sound output cuts off the end of every sound.
@@ -148,15 +156,12 @@ private slots:
 
     void builtCuesAreDistinct() {
         QSet<QByteArray> contents;
-        const QStringList names{"GD_Cosmos.wav", "GD_DEATH.wav", "Summon.wav",
-                                "Storm.wav",     "GD_EARTH.wav", "Magic_Harp.wav",
-                                "NewEvent.wav",  "roll.wav",     "GD_life.wav"};
-        for (const QString& name : names) {
-            QFile file(QString(LEXICRAM_BUILT_CUE_DIR) + "/" + name);
+        for (const TBuiltCue& cue : BuiltCues) {
+            QFile file(QString(LEXICRAM_BUILT_CUE_DIR) + "/" + cue.Name);
             QVERIFY(file.open(QIODevice::ReadOnly));
             contents.insert(file.readAll().mid(44));
         }
-        QCOMPARE(contents.size(), names.size());
+        QCOMPARE(contents.size(), qsizetype(std::size(BuiltCues)));
     }
 
     // The program plays its cues through a module it loads at the first cue;

@@ -11,14 +11,16 @@
 
 namespace {
 
-// A window with one handler whose file step fails.
+// A window with one handler whose file step fails while FileIsMissing.
 class TFailingForm : public QWidget {
 public:
     void LoadBtnClick(QObject*) {
         ++Started;
-        throw EInOutError(2, "File not found");
-        ++Finished; // never reached
+        if (FileIsMissing)
+            throw EInOutError(2, "File not found");
+        ++Finished;
     }
+    bool FileIsMissing = true;
     int Started = 0;
     int Finished = 0;
 };
@@ -38,11 +40,17 @@ private slots:
 
         loadButton.click();
         loadButton.click(); // the program goes on: the next click runs again
-
         QCOMPARE(form.Started, 2);
         QCOMPARE(form.Finished, 0);
         QCOMPARE(dialogs.Errors, QStringList({"File not found.", "File not found."}));
         QCOMPARE(dialogs.ErrorCaptions, QStringList({ApplicationTitle(), ApplicationTitle()}));
+
+        // Once the step succeeds the handler runs to its end and no box is shown.
+        form.FileIsMissing = false;
+        loadButton.click();
+        QCOMPARE(form.Started, 3);
+        QCOMPARE(form.Finished, 1);
+        QCOMPARE(dialogs.Errors.size(), 2);
     }
 
     void fullStopRule_data() {

@@ -3,7 +3,9 @@
 #include "app/MessageBoxes.h"
 #include "app/Unit1.h"
 #include "tests/app/AppTests.h"
+#include "tests/support/ModalWatchdog.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,12 +20,9 @@
 
 #include <memory>
 
-class TestFileDialogs : public QObject {
+class TestFileDialogs : public QObject, TWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TRecordingCuePlayer> cues;
-    std::unique_ptr<TScriptedDialogs> dialogs;
-    std::unique_ptr<TForm1> form;
     QTemporaryDir folder;
 
     QFileDialog* DialogNamed(const QString& name) const {
@@ -31,16 +30,8 @@ class TestFileDialogs : public QObject {
     }
 
 private slots:
-    void init() {
-        cues = std::make_unique<TRecordingCuePlayer>();
-        dialogs = std::make_unique<TScriptedDialogs>();
-        form = std::make_unique<TForm1>();
-    }
-    void cleanup() {
-        form.reset();
-        dialogs.reset();
-        cues.reset();
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void builtAtFirstUseOnly() {
         QVERIFY(!form->OpenDialog1.IsBuilt());
@@ -140,8 +131,12 @@ private slots:
             });
             QTest::keyClick(nameEdit, Qt::Key_Return);
         });
+        TModalWatchdog watchdog;
+        watchdog.Expect("typing " + typed + " into " + dialog);
         TMessageBoxes realDialogs;
-        QCOMPARE(realDialogs.Execute(shown), std::optional<QString>(folder.filePath(typed)));
+        const std::optional<QString> returned = realDialogs.Execute(shown);
+        QVERIFY2(watchdog.Failure().isEmpty(), qPrintable(watchdog.Failure()));
+        QCOMPARE(returned, std::optional<QString>(folder.filePath(typed)));
         QVERIFY(!askedBeforeReplacing);
     }
 };

@@ -28,6 +28,7 @@ struct TSeenBox {
     QString DefaultButton;
     QPoint Centre;
     bool CaptionFits = false;
+    QWidget* Parent = nullptr;
 };
 
 // Once the next modal box is open, records it and then lets `answer` end it.
@@ -45,6 +46,7 @@ void WhenBoxOpens(TSeenBox& seen, std::function<void(QMessageBox*)> answer) {
         seen.DefaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
         seen.Centre = box->frameGeometry().center();
         seen.CaptionFits = box->width() >= CaptionWidth(*box);
+        seen.Parent = box->parentWidget();
         answer(box);
     });
 }
@@ -144,14 +146,13 @@ private slots:
                 box->done(0);
         });
 
-        bool reachedTheEnd = false;
-        RunGuarded(&parent, [&] {
-            throw EInOutError(2, "File not found");
-            reachedTheEnd = true;
-        });
+        RunGuarded(&parent, [] { throw EInOutError(2, "File not found"); });
 
         QVERIFY(seen.Shown);
-        QVERIFY(!reachedTheEnd);
+        // The box belongs to the window whose handler failed and is closed
+        // once the guard returns.
+        QCOMPARE(seen.Parent, static_cast<QWidget*>(&parent));
+        QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(seen.Caption, ApplicationTitle());
         QCOMPARE(seen.Text, QString("File not found."));
         QCOMPARE(seen.Icon, QMessageBox::Critical);

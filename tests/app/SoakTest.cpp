@@ -11,7 +11,8 @@
 #include "chart/Chart.h"
 #include "quiz/QuizClock.h"
 #include "store/WordTable.h"
-#include "tests/app/HeapInUse.h"
+#include "tests/support/HeapInUse.h"
+#include "tests/support/LargestList.h"
 #include "tests/support/QuizPageUser.h"
 #include "tests/support/TestSupport.h"
 
@@ -64,16 +65,6 @@ struct TSoakWindow {
     TForm1 Form;
 };
 
-TEntries LargestList() {
-    TEntries entries;
-    for (int index = 1; index <= MaxEntries; ++index) {
-        const std::string number = std::to_string(index);
-        entries.emplace_back("entry" + number + std::string(25 - number.size(), 'e'),
-                             "meaning " + number + std::string(192 - number.size(), 'm'));
-    }
-    return entries;
-}
-
 void WriteList(const QString& path, const TEntries& entries) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -125,7 +116,7 @@ class TSoakTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    TEntries entries = LargestList();
+    TEntries entries = LargestListEntries();
     QString listPath;
     std::uint32_t clockNow = 0;
     std::unique_ptr<TSoakWindow> window;

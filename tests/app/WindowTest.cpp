@@ -4,6 +4,7 @@
 #include "app/WindowPlacement.h"
 #include "tests/app/AppTests.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -13,24 +14,12 @@
 
 #include <memory>
 
-class TestWindow : public QObject {
+class TestWindow : public QObject, TWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TRecordingCuePlayer> cues;
-    std::unique_ptr<TScriptedDialogs> dialogs;
-    std::unique_ptr<TForm1> form;
-
 private slots:
-    void init() {
-        cues = std::make_unique<TRecordingCuePlayer>();
-        dialogs = std::make_unique<TScriptedDialogs>();
-        form = std::make_unique<TForm1>();
-    }
-    void cleanup() {
-        form.reset();
-        dialogs.reset();
-        cues.reset();
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void opensAtItsPlaceWithItsCaption() {
         form->show();

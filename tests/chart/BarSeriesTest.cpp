@@ -1,5 +1,5 @@
-#include "tests/chart/ChartTestSuites.h"
 #include "tests/chart/QuizResults.h"
+#include "tests/support/TestClasses.h"
 
 #include "chart/Chart.h"
 
@@ -106,9 +106,6 @@ void BarSeriesTest::zeroCountStillAddsItsPoint() {
     QCOMPARE(chart.Series(1).Points()[0].Label, "Wrong Answers");
 }
 
-int RunBarSeriesTests(int argc, char** argv) {
-    BarSeriesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+LEXICRAM_TEST_CLASS(BarSeriesTest);
 
 #include "BarSeriesTest.moc"

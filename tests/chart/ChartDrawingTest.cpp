@@ -1,12 +1,13 @@
-#include "tests/chart/ChartTestSuites.h"
 #include "tests/chart/QuizResults.h"
+#include "tests/support/TestClasses.h"
 
-#include "chart/AxisNumberFormat.h"
 #include "chart/BarMarks.h"
 #include "chart/Chart.h"
 #include "chart/ChartPlot.h"
 #include "chart/ChartSettings.h"
+#include "chart/ChartTexts.h"
 #include "chart/PointBars.h"
+#include "tests/chart/PlotOf.h"
 
 #include <QDir>
 #include <QTest>
@@ -70,12 +71,12 @@ QColor ColorInside(const QImage& image, const QRectF& rect) {
 void ChartDrawingTest::drawingWaitsUntilShown() {
     TChart chart;
     AddQuizResults(chart, 1, 1);
-    QVERIFY(!chart.Plot());
+    QVERIFY(!PlotOf(chart));
 }
 
 void ChartDrawingTest::titleAndLegendFromTheStart() {
     auto chart = ShownChart();
-    TChartPlot* plot = chart->Plot();
+    TChartPlot* plot = PlotOf(*chart);
     QVERIFY(plot);
     QCOMPARE(plot->Title()->text(), "Right Vs Wrong Answers for the last test");
 
@@ -91,19 +92,19 @@ void ChartDrawingTest::titleAndLegendFromTheStart() {
 
 void ChartDrawingTest::bottomAxisShowsNumbersUntilPointsExist() {
     auto chart = ShownChart();
-    const QVector<double> ticks = chart->Plot()->xAxis->tickVector();
+    const QVector<double> ticks = PlotOf(*chart)->xAxis->tickVector();
     QVERIFY(!ticks.isEmpty());
     QStringList numbers;
     for (double tick : ticks)
         numbers << FormatAxisNumber(tick);
-    QCOMPARE(Texts(chart->Plot()->xAxis->tickVectorLabels()), numbers);
+    QCOMPARE(Texts(PlotOf(*chart)->xAxis->tickVectorLabels()), numbers);
 }
 
 void ChartDrawingTest::bottomAxisShowsTheFirstSeriesLabel() {
     auto chart = ShownChart();
     AddQuizResults(*chart, 3, 2);
     AddQuizResults(*chart, 1, 4);
-    const QCPAxis* bottom = chart->Plot()->xAxis;
+    const QCPAxis* bottom = PlotOf(*chart)->xAxis;
     QCOMPARE(bottom->tickVector(), QVector<double>{1.0});
     QCOMPARE(Texts(bottom->tickVectorLabels()), QStringList{"Correct Answers"});
 }
@@ -111,7 +112,7 @@ void ChartDrawingTest::bottomAxisShowsTheFirstSeriesLabel() {
 void ChartDrawingTest::leftAxisUsesTheNumberFormat() {
     auto chart = ShownChart();
     AddQuizResults(*chart, 2500, 1200);
-    const QCPAxis* left = chart->Plot()->yAxis;
+    const QCPAxis* left = PlotOf(*chart)->yAxis;
     QStringList formatted;
     for (double tick : left->tickVector())
         formatted << FormatAxisNumber(tick);
@@ -134,7 +135,7 @@ void ChartDrawingTest::marksStandOverTheirBars() {
     for (int i = 0; i + 1 < counts.size(); i += 2)
         AddQuizResults(*chart, counts[i], counts[i + 1]);
 
-    const TChartPlot& plot = *chart->Plot();
+    const TChartPlot& plot = *PlotOf(*chart);
     const std::vector<TMark> marks = plot.Marks().Marks();
     QCOMPARE(marks.size(), std::size_t(counts.size()));
     const QRectF below = QRectF(plot.rect()).adjusted(0, plot.Title()->outerRect().bottom(), 0, 0);
@@ -155,7 +156,7 @@ void ChartDrawingTest::barsAndMarksInTheirColours() {
     // A point keeps its own colour whatever its series' colour.
     chart->AddXY(0, 3.0, 1, "Odd One", clRed);
 
-    TChartPlot& plot = *chart->Plot();
+    TChartPlot& plot = *PlotOf(*chart);
     const QImage image = chart->grab().toImage();
     const auto* series1 = static_cast<const TPointBars*>(plot.plottable(0));
     const auto* series2 = static_cast<const TPointBars*>(plot.plottable(1));
@@ -175,9 +176,9 @@ void ChartDrawingTest::pointsAddedBeforeShowingAreDrawn() {
     chart.resize(400, 250);
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
-    QCOMPARE(chart.Plot()->plottable(0)->interface1D()->dataCount(), 1);
-    QCOMPARE(chart.Plot()->plottable(0)->interface1D()->dataMainValue(0), 4.0);
-    QCOMPARE(chart.Plot()->Marks().Marks().size(), 2u);
+    QCOMPARE(PlotOf(chart)->plottable(0)->interface1D()->dataCount(), 1);
+    QCOMPARE(PlotOf(chart)->plottable(0)->interface1D()->dataMainValue(0), 4.0);
+    QCOMPARE(PlotOf(chart)->Marks().Marks().size(), 2u);
 }
 
 // Quizzes of 10 questions, each count from 0 to 10 coming back every 11
@@ -200,7 +201,7 @@ void ChartDrawingTest::quizzesOfEqualCountsAreDrawnOnce() {
         const int right = quiz * 7 % 11;
         AddQuizResults(*chart, right, 10 - right);
     }
-    TChartPlot& plot = *chart->Plot();
+    TChartPlot& plot = *PlotOf(*chart);
     QCOMPARE(int(plot.Marks().Marks().size()), marks);
     for (int series = 0; series < 2; ++series) {
         QCOMPARE(chart->Series(series).Points().size(), std::size_t(quizzes));
@@ -245,9 +246,6 @@ void ChartDrawingTest::growingChartLooksDrawnAfresh() {
     QCOMPARE(grown->grab().toImage(), fresh.grab().toImage());
 }
 
-int RunChartDrawingTests(int argc, char** argv) {
-    ChartDrawingTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+LEXICRAM_TEST_CLASS(ChartDrawingTest);
 
 #include "ChartDrawingTest.moc"

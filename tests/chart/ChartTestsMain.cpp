@@ -1,4 +1,4 @@
-#include "tests/chart/ChartTestSuites.h"
+#include "tests/support/TestClasses.h"
 
 #include "chart/ChartDrawing.h"
 #include "chart/ChartPlot.h"
@@ -9,9 +9,5 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The drawing is linked into these tests rather than loaded as a module.
     SetChartDrawingFactory(CreateChartPlot);
-    int failures = 0;
-    for (auto run : {RunBarSeriesTests, RunChartTextsTests, RunShownPointsTests,
-                     RunChartDrawingTests, RunGraphPageTests})
-        failures += run(argc, argv);
-    return failures;
+    return RunTestClasses(argc, argv);
 }

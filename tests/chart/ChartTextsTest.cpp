@@ -1,9 +1,7 @@
-#include "tests/chart/ChartTestSuites.h"
+#include "tests/support/TestClasses.h"
 
-#include "chart/AxisNumberFormat.h"
-#include "chart/ChartColors.h"
 #include "chart/ChartSettings.h"
-#include "chart/PointLabels.h"
+#include "chart/ChartTexts.h"
 
 #include <QTest>
 
@@ -115,9 +113,6 @@ void ChartTextsTest::windowsColours() {
     QCOMPARE(ToQColor(windowsColor), color);
 }
 
-int RunChartTextsTests(int argc, char** argv) {
-    ChartTextsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+LEXICRAM_TEST_CLASS(ChartTextsTest);
 
 #include "ChartTextsTest.moc"

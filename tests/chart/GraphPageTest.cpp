@@ -1,11 +1,12 @@
-#include "tests/chart/ChartTestSuites.h"
 #include "tests/chart/QuizResults.h"
+#include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"
 
 #include "app/Unit1.h"
 #include "chart/Chart.h"
 #include "chart/ChartDrawing.h"
 #include "chart/ChartPlot.h"
+#include "tests/chart/PlotOf.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,13 +40,13 @@ void GraphPageTest::chartIsDrawnWhenThePageIsFirstShown() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(!form.Chart1->Plot());
+    QVERIFY(!PlotOf(*form.Chart1));
 
     AddQuizResults(*form.Chart1, 3, 2);
     AddQuizResults(*form.Chart1, 4, 0);
     form.PageControl1->setCurrentWidget(form.TabSheet2);
-    QVERIFY(form.Chart1->Plot());
-    QCOMPARE(form.Chart1->Plot()->size(), QSize(400, 250));
+    QVERIFY(PlotOf(*form.Chart1));
+    QCOMPARE(PlotOf(*form.Chart1)->size(), QSize(400, 250));
 
     const QString folder = qEnvironmentVariable("LEXICRAM_CHART_PICTURES");
     if (!folder.isEmpty())
@@ -71,9 +72,6 @@ void GraphPageTest::programLoadsTheDrawingModule() {
     QVERIFY(drawn != &TChartPlot::staticMetaObject);
 }
 
-int RunGraphPageTests(int argc, char** argv) {
-    GraphPageTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+LEXICRAM_TEST_CLASS(GraphPageTest);
 
 #include "GraphPageTest.moc"

@@ -1,4 +1,4 @@
-#include "tests/chart/ChartTestSuites.h"
+#include "tests/support/TestClasses.h"
 
 #include "chart/ShownPoints.h"
 
@@ -52,9 +52,6 @@ void ShownPointsTest::hiddenPointsAreLeftOut() {
     QCOMPARE(QList<int>(shown.Marks().begin(), shown.Marks().end()), marks);
 }
 
-int RunShownPointsTests(int argc, char** argv) {
-    ShownPointsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+LEXICRAM_TEST_CLASS(ShownPointsTest);
 
 #include "ShownPointsTest.moc"

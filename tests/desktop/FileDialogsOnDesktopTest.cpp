@@ -6,6 +6,7 @@
 #include "app/MessageBoxes.h"
 #include "app/Unit1.h"
 #include "store/WordTable.h"
+#include "tests/support/ModalWatchdog.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractItemView>
@@ -113,22 +114,15 @@ class TestFileDialogsOnDesktop : public QObject {
     std::unique_ptr<TRealFileDialogs> dialogs;
     std::unique_ptr<TForm1> form;
     QString failure; // what went wrong while a dialog was open
-    QTimer watchdog;
+    // A step that never ends closes whatever modal window is open.
+    TModalWatchdog watchdog{30000};
 
     QString ListFile() const { return folder.filePath("animals.lst"); }
 
     // Acts on the dialog once it is on screen and has the keyboard; a step
     // that fails closes it, so that the command ends and the test can fail.
     void WhenDialogIsUp(const QString& closing) {
-        // A step that never ends closes whatever modal window is open.
-        watchdog.disconnect();
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, this, [this, closing] {
-            failure = "still waiting after 30 s: " + closing;
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->reject();
-        });
-        watchdog.start(30000);
+        watchdog.Expect(closing);
         QTimer::singleShot(0, this, [this, closing] {
             QFileDialog* dialog = nullptr;
             auto* nameEdit = static_cast<QLineEdit*>(nullptr);
@@ -287,7 +281,8 @@ private slots:
             dialogs->Answers = {true};
             form->SaveBtnClick(form->SaveBtn);
         }
-        watchdog.stop();
+        watchdog.Stop();
+        QVERIFY2(watchdog.Failure().isEmpty(), qPrintable(watchdog.Failure()));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         CheckNothingLeftOnScreen();
 
@@ -324,7 +319,8 @@ private slots:
 
         WhenDialogIsUp(closing);
         form->LoadQuizBtnClick(form->LoadQuizBtn);
-        watchdog.stop();
+        watchdog.Stop();
+        QVERIFY2(watchdog.Failure().isEmpty(), qPrintable(watchdog.Failure()));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         CheckNothingLeftOnScreen();
         QCOMPARE(CountWords(QuizTable), loaded ? 2 : 0);

@@ -1,8 +1,8 @@
 // Add Word, Delete Word and Clear List: the list box, EditTable, the count
 // label and the cues.
 
-#include "tests/editor/EditorTestSuites.h"
-#include "tests/editor/EnterPageFixture.h"
+#include "tests/support/EnterPageFixture.h"
+#include "tests/support/TestClasses.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -259,9 +259,6 @@ void TCommandTests::clearList() {
     QCOMPARE(page.Form.WordEdit->text(), "two");
 }
 
-int RunCommandTests(int argc, char* argv[]) {
-    TCommandTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+LEXICRAM_TEST_CLASS(TCommandTests);
 
 #include "CommandTests.moc"

@@ -1,7 +1,7 @@
 // The definition box's text and the table's bytes: line breaks as CR LF.
 
 #include "editor/DefinitionText.h"
-#include "tests/editor/EditorTestSuites.h"
+#include "tests/support/TestClasses.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -90,9 +90,6 @@ void TDefinitionTextTests::storedText() {
     QCOMPARE(Bytes(DefinitionOf(memo)), stored.replace("\r\n", "\n").replace("\n", "\r\n"));
 }
 
-int RunDefinitionTextTests(int argc, char* argv[]) {
-    TDefinitionTextTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+LEXICRAM_TEST_CLASS(TDefinitionTextTests);
 
 #include "DefinitionTextTests.moc"

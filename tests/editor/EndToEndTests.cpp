@@ -1,7 +1,8 @@
 // One run through the real confirmation box and the real file dialogs.
 
 #include "store/WordTable.h"
-#include "tests/editor/EditorTestSuites.h"
+#include "tests/support/ModalWatchdog.h"
+#include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"
 
 #include "app/Unit1.h"
@@ -29,25 +30,43 @@ private slots:
 
 namespace {
 
-// Acts on the modal boxes as they come up, one step per box. A step returns
-// false when the box on screen is not the one it expects yet.
+// Acts on the modal boxes as they come up, one step per box. A step's action
+// returns false when the box on screen is not the one it expects yet; a step
+// that never matches is ended by the watchdog, which names it.
 class TModalScript : public QObject {
 public:
-    using TStep = std::function<bool(QWidget*)>;
+    struct TStep {
+        QString Name;
+        std::function<bool(QWidget*)> Act;
+    };
 
     explicit TModalScript(std::deque<TStep> steps) : Steps(std::move(steps)) {
+        if (!Steps.empty())
+            Watchdog.Expect(Steps.front().Name);
         connect(&Poll, &QTimer::timeout, this, [this] {
             QWidget* box = QApplication::activeModalWidget();
-            if (!Steps.empty() && box && box->isVisible() && Steps.front()(box))
-                Steps.pop_front();
+            if (Steps.empty() || !box || !box->isVisible() || !Steps.front().Act(box))
+                return;
+            Steps.pop_front();
+            if (Steps.empty())
+                Watchdog.Stop();
+            else
+                Watchdog.Expect(Steps.front().Name);
         });
         Poll.start(10);
     }
     bool Done() const { return Steps.empty(); }
+    // Which step the script is still waiting for, for the test's message.
+    QString Waiting() const {
+        if (!Watchdog.Failure().isEmpty())
+            return Watchdog.Failure();
+        return Steps.empty() ? QString() : "never reached: " + Steps.front().Name;
+    }
 
 private:
     std::deque<TStep> Steps;
     QTimer Poll;
+    TModalWatchdog Watchdog;
 };
 
 struct TSeenQuestion {
@@ -58,7 +77,7 @@ struct TSeenQuestion {
 
 // Answers a confirmation box with a click on Yes, or with Escape.
 TModalScript::TStep Answer(bool yes, TSeenQuestion& seen) {
-    return [yes, &seen](QWidget* widget) {
+    auto act = [yes, &seen](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         if (!box)
             return false;
@@ -76,12 +95,13 @@ TModalScript::TStep Answer(bool yes, TSeenQuestion& seen) {
             QTest::keyClick(box, Qt::Key_Escape);
         return true;
     };
+    return {yes ? "answer the question with Yes" : "answer the question with Escape", act};
 }
 
 // Types the full name into the dialog's name box and presses Enter, as a user
 // does. A step that finds the dialog still open tries again on the next poll.
 TModalScript::TStep ChooseFile(const QString& fileName) {
-    return [fileName](QWidget* widget) {
+    auto act = [fileName](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         auto* nameBox = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
         if (!nameBox)
@@ -90,6 +110,7 @@ TModalScript::TStep ChooseFile(const QString& fileName) {
         QTest::keyClick(nameBox, Qt::Key_Return);
         return !dialog->isVisible();
     };
+    return {"choose " + fileName + " in the file dialog", act};
 }
 
 } // namespace
@@ -111,7 +132,7 @@ void TEndToEndTests::saveAndLoadThroughRealDialogs() {
     {
         TModalScript script({Answer(true, saveQuestion), ChooseFile(fileName)});
         form.SaveBtn->click();
-        QVERIFY(script.Done());
+        QVERIFY2(script.Done(), qPrintable(script.Waiting()));
     }
     QCOMPARE(saveQuestion.Caption, "Confirm");
     QCOMPARE(saveQuestion.Text, "Do you want to save this list?");
@@ -128,7 +149,7 @@ void TEndToEndTests::saveAndLoadThroughRealDialogs() {
         // Escape answers No, so Load List goes straight to the open dialog.
         TModalScript script({Answer(false, loadQuestion), ChooseFile(fileName)});
         form.LoadListBtn->click();
-        QVERIFY(script.Done());
+        QVERIFY2(script.Done(), qPrintable(script.Waiting()));
     }
     QCOMPARE(loadQuestion.Text, "Do you want to save the current list?");
     QCOMPARE(form.StringList->count(), 1);
@@ -139,9 +160,6 @@ void TEndToEndTests::saveAndLoadThroughRealDialogs() {
     ClearTable(EditTable);
 }
 
-int RunEndToEndTests(int argc, char* argv[]) {
-    TEndToEndTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+LEXICRAM_TEST_CLASS(TEndToEndTests);
 
 #include "EndToEndTests.moc"

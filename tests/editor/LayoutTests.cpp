@@ -1,7 +1,7 @@
 // The Enter page's controls: kinds, places, texts, pictures and tab order.
 
-#include "tests/editor/EditorTestSuites.h"
-#include "tests/editor/EnterPageFixture.h"
+#include "tests/support/EnterPageFixture.h"
+#include "tests/support/TestClasses.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -136,9 +136,6 @@ void TLayoutTests::listBoxSelectsOneEntryAndKeepsOrder() {
     QCOMPARE(page.ListTexts(), QStringList({"pear", "apple"}));
 }
 
-int RunLayoutTests(int argc, char* argv[]) {
-    TLayoutTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+LEXICRAM_TEST_CLASS(TLayoutTests);
 
 #include "LayoutTests.moc"

@@ -1,7 +1,7 @@
 // Save List and Load List: their questions, dialogs, cues and files.
 
-#include "tests/editor/EditorTestSuites.h"
-#include "tests/editor/EnterPageFixture.h"
+#include "tests/support/EnterPageFixture.h"
+#include "tests/support/TestClasses.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -289,9 +289,6 @@ void TListFileTests::roundTrip() {
     QCOMPARE(page.Form.DefinitionMemo->toPlainText(), "last entry");
 }
 
-int RunListFileTests(int argc, char* argv[]) {
-    TListFileTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+LEXICRAM_TEST_CLASS(TListFileTests);
 
 #include "ListFileTests.moc"

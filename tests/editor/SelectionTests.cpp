@@ -1,8 +1,8 @@
 // Selecting an entry shows its stored word and definition; only the user's
 // own selections run the command.
 
-#include "tests/editor/EditorTestSuites.h"
-#include "tests/editor/EnterPageFixture.h"
+#include "tests/support/EnterPageFixture.h"
+#include "tests/support/TestClasses.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,9 +112,6 @@ void TSelectionTests::selectionByCommandsRunsNothing() {
     QCOMPARE(page.Player.Names(), QStringList({"Summon.wav", "Storm.wav"}));
 }
 
-int RunSelectionTests(int argc, char* argv[]) {
-    TSelectionTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+LEXICRAM_TEST_CLASS(TSelectionTests);
 
 #include "SelectionTests.moc"

@@ -1,7 +1,7 @@
 #include "tests/faults/FileFaultTest.h"
 
 #include "store/WordListFile.h"
-#include "tests/editor/EnterPageFixture.h"
+#include "tests/support/EnterPageFixture.h"
 #include "tests/faults/FailingRead.h"
 #include "tests/faults/RefusedUnnamedFiles.h"
 

@@ -1,9 +1,9 @@
 #include "tests/faults/FileFaultTest.h"
 
-#include "tests/faults/FullLists.h"
+#include "tests/support/LargestList.h"
 
 #include "store/WordListFile.h"
-#include "tests/editor/EnterPageFixture.h"
+#include "tests/support/EnterPageFixture.h"
 
 #include <QDir>
 #include <QProcess>
@@ -25,7 +25,7 @@ constexpr int Kills = 200;
 constexpr int LongestWaitMicroseconds = 12000;
 
 QByteArray SavedBytes(const QString& path, char letter) {
-    SaveWordList(FullList(letter), QFile::encodeName(path).toStdString());
+    SaveWordList(LargestTable(letter), QFile::encodeName(path).toStdString());
     return ReadFileBytes(path);
 }
 

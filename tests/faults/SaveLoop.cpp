@@ -2,7 +2,7 @@
 // is killed. It says "saving" once, just before the first save.
 //   lexicram_save_loop <file>
 
-#include "tests/faults/FullLists.h"
+#include "tests/support/LargestList.h"
 
 #include "store/WordListFile.h"
 
@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string fileName = argv[1];
-    const TWordTable lists[] = {FullList('a'), FullList('b')};
+    const TWordTable lists[] = {LargestTable('a'), LargestTable('b')};
     std::puts("saving");
     std::fflush(stdout);
     try {

@@ -1,5 +1,7 @@
 #include "tests/quiz/QuizFixtureLists.h"
 
+#include "tests/support/LargestList.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -29,17 +31,6 @@ TFixtureList Loading(const QString& folder, const QString& name, const TFixtureE
     const QString path = folder + "/" + name;
     WriteLines(path, LinesOf(entries));
     return {name, path, entries, {}};
-}
-
-// 300 entries of 30 and 200 characters, every word and definition different.
-TFixtureEntries FullList() {
-    TFixtureEntries entries;
-    for (int index = 1; index <= 300; ++index) {
-        const std::string number = std::to_string(index);
-        entries.emplace_back("word" + number + std::string(26 - number.size(), 'w'),
-                             "definition " + number + std::string(189 - number.size(), 'd'));
-    }
-    return entries;
 }
 
 } // namespace
@@ -81,7 +72,7 @@ std::vector<TFixtureList> WriteFixtureLists(const QString& folder) {
              {{longWord.substr(0, 30), longDefinition.substr(0, 200)}, {"yak", "bovid"}},
              {}});
     }
-    lists.push_back(Loading(folder, "full.lst", FullList()));
+    lists.push_back(Loading(folder, "full.lst", LargestListEntries()));
 
     lists.push_back({"missing.lst", folder + "/missing.lst", {}, "File not found."});
     {

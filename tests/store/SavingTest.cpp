@@ -3,6 +3,7 @@
 
 #include "store/ReplacementFile.h"
 #include "store/WordListFile.h"
+#include "tests/support/LargestList.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,9 +33,8 @@ mode_t PermissionBits(const QString& path) {
 
 QByteArrayList LongestEntries() {
     QByteArrayList pairs;
-    for (int slot = 1; slot <= MaxEntries; ++slot)
-        pairs << QByteArray::number(slot).rightJustified(30, 'w')
-              << QByteArray::number(slot).rightJustified(200, 'd');
+    for (const auto& [word, definition] : LargestListEntries())
+        pairs << QByteArray::fromStdString(word) << QByteArray::fromStdString(definition);
     return pairs;
 }
 

@@ -4,6 +4,7 @@
 // that must not touch the test process itself).
 
 #include "store/WordListFile.h"
+#include "tests/support/FileBytes.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -35,8 +36,6 @@ QByteArray DefinitionOf(const TWordTable& table, int slot);
     } while (false)
 
 std::string NativeName(const QString& path);
-void WriteFileBytes(const QString& path, const QByteArray& bytes);
-QByteArray ReadFileBytes(const QString& path);
 // Every entry of the folder, hidden ones included, sorted by name.
 QStringList FolderEntries(const QString& folder);
 

@@ -1,12 +1,17 @@
 #pragma once
-// The texts the chart shows for its points: the marks over the bars and the
-// bottom axis's labels.
+// The texts the chart shows: the numbers on its axes, the marks over the bars
+// and the bottom axis's labels.
 
 #include "chart/Chart.h"
 
 #include <QString>
 
 #include <vector>
+
+// The chart's number format "#,##0.###": thousands grouped with commas, at
+// least one integer digit, and at most three decimals with trailing zeros
+// dropped (1234.5 -> "1,234.5", 0.25 -> "0.25", 7 -> "7").
+QString FormatAxisNumber(double value);
 
 struct TAxisLabel {
     double X = 0;

@@ -1,8 +1,7 @@
-#include "tests/editor/EnterPageFixture.h"
+#include "tests/support/EnterPageFixture.h"
 
 #include "editor/ListBox.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -53,17 +52,4 @@ std::string TEnterPageFixture::Word(int slot) const {
 
 std::string TEnterPageFixture::Definition(int slot) const {
     return GetEntry(EditTable, slot).second;
-}
-
-QByteArray ReadFileBytes(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void WriteFileBytes(const QString& fileName, const QByteArray& bytes) {
-    QFile file(fileName);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
 }

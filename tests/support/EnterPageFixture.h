@@ -4,6 +4,7 @@
 
 #include "app/Unit1.h"
 #include "store/WordTable.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TestSupport.h"
 
 #include <QByteArray>
@@ -33,6 +34,3 @@ struct TEnterPageFixture {
     TScriptedDialogs Boxes;
     TForm1 Form;
 };
-
-QByteArray ReadFileBytes(const QString& fileName);
-void WriteFileBytes(const QString& fileName, const QByteArray& bytes);
