@@ -17,7 +17,6 @@
 #include "chart/Chart.h"
 #include "chart/ChartDrawing.h"
 #include "quiz/SpinEdit.h"
-#include "store/WordListFile.h"
 #include "tests/support/HeapInUse.h"
 
 #include <QApplication>
@@ -111,9 +110,7 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir folder;
     const QString listFile = folder.filePath("words.lst");
-    FillLargestTable(EditTable);
-    SaveWordList(EditTable, listFile.toStdString());
-    ClearTable(EditTable);
+    SaveLargestList(listFile.toStdString());
 
     TSilentCuePlayer silence;
     TBenchDialogs dialogs(listFile);

@@ -1,5 +1,6 @@
 #include "bench/common/LargestWordList.h"
 
+#include "store/WordListFile.h"
 #include "tests/support/LargestList.h"
 
 #include <fstream>
@@ -8,6 +9,10 @@
 
 void FillLargestTable(TWordTable& table) {
     table = LargestTable();
+}
+
+void SaveLargestList(const std::string& fileName) {
+    SaveWordList(LargestTable(), fileName);
 }
 
 std::string ReadWholeFile(const std::string& fileName) {

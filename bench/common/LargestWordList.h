@@ -11,5 +11,8 @@ constexpr std::size_t LargestWordListSize = 70'200;
 // Fills every slot with the tests' largest list (tests/support/LargestList.h).
 void FillLargestTable(TWordTable& table);
 
+// Writes the largest list to a word list file, as Save List would.
+void SaveLargestList(const std::string& fileName);
+
 // The whole content of a file.
 std::string ReadWholeFile(const std::string& fileName);

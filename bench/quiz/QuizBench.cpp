@@ -14,7 +14,6 @@
 #include "bench/quiz/PaintWatch.h"
 #include "bench/quiz/SilentCuePlayer.h"
 #include "quiz/SpinEdit.h"
-#include "store/WordListFile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -58,9 +57,7 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir folder;
     const QString listFile = folder.filePath("words.lst");
-    FillLargestTable(EditTable);
-    SaveWordList(EditTable, listFile.toStdString());
-    ClearTable(EditTable);
+    SaveLargestList(listFile.toStdString());
 
     TSilentCuePlayer silence;
     TBenchDialogs dialogs(listFile);
