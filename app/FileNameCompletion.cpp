@@ -13,12 +13,12 @@ namespace {
 class TNameCompletionGuard : public QObject {
 public:
     TNameCompletionGuard(QFileDialog* dialog, QLineEdit* nameEdit, QCompleter* completer)
-        : QObject(dialog), dialog_(dialog), nameEdit_(nameEdit), completer_(completer),
-          popup_(completer->popup()), popupObject_(popup_) {
+        : QObject(dialog), nameEdit_(nameEdit), completer_(completer), popup_(completer->popup()),
+          dialogObject_(dialog), popupObject_(popup_) {
         // Filters installed last see events first: the popup must exist, with
         // the completer's own filter on it, before this one goes on.
         popup_->installEventFilter(this);
-        dialog_->installEventFilter(this);
+        dialog->installEventFilter(this);
         Detach();
     }
 
@@ -72,14 +72,13 @@ private:
         }
     }
 
-    QFileDialog* dialog_;
     QLineEdit* nameEdit_;
     QPointer<QCompleter> completer_;
     QPointer<QAbstractItemView> popup_;
     // The completer deletes its popup while it is itself being deleted, and
     // the popup's last events come here then: events are told apart by
     // these plain addresses, never through the objects half gone.
-    const QObject* const dialogObject_ = dialog_;
+    const QObject* const dialogObject_;
     const QObject* const popupObject_;
     bool pickedInPopup_ = false;
 };
