@@ -37,7 +37,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
     return label;
 }
 
-void WidenToText(QLabel* label) {
+void SizeToText(QLabel* label) {
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 }
 

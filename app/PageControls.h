@@ -19,9 +19,11 @@ QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString&
                                const QRect& geometry, const QPixmap& picture);
 // A label showing its caption as plain text.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
-// Keeps the label's place, and widens it where the font needs more room for
-// its text; never narrows it.
-void WidenToText(QLabel* label);
+// Sizes a label to its text, as every label that shows a caption or a count
+// does: it keeps its place and height, and widens where the font needs more
+// room than the layout gives. It never narrows, so it is never smaller than
+// laid out and a shorter count does not shrink it.
+void SizeToText(QLabel* label);
 // A multi-line box that wraps words, takes Enter as a new line and Tab as a
 // move to the next control, and shows no scroll bars.
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QString& text,

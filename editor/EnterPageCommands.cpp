@@ -5,6 +5,7 @@
 #include "app/Cues.h"
 #include "app/Dialogs.h"
 #include "app/FileDialogs.h"
+#include "app/PageControls.h"
 #include "app/Unit1.h"
 #include "editor/DefinitionText.h"
 #include "editor/ListBox.h"
@@ -24,7 +25,7 @@ const QString UnheldCharactersNotice =
 
 void ShowCount(QLabel* label, int count) {
     label->setText(QStringLiteral("Questions: %1").arg(count));
-    label->adjustSize();
+    SizeToText(label);
 }
 
 } // namespace

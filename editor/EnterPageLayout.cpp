@@ -14,29 +14,21 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-// Labels size themselves to their text: they keep their place and are never
-// narrower than the layout gives, but grow where the font needs more room.
-QLabel* MakeFittedLabel(QWidget* page, const char* name, const QString& caption, QRect bounds) {
-    QLabel* label = MakeLabel(page, name, caption, bounds);
-    WidenToText(label);
-    return label;
-}
-
-} // namespace
-
 void TForm1::BuildEnterPage() {
     QWidget* page = EnterPage;
 
-    Label1 = MakeFittedLabel(page, "Label1", "Enter Word Here:", {8, 0, 83, 13});
+    Label1 = MakeLabel(page, "Label1", "Enter Word Here:", {8, 0, 83, 13});
+
+    SizeToText(Label1);
 
     WordEdit = new QLineEdit("WordEdit", page);
     WordEdit->setObjectName("WordEdit");
     WordEdit->setGeometry(0, 24, 201, 21);
     WordEdit->setMaxLength(std::numeric_limits<int>::max());
 
-    Label2 = MakeFittedLabel(page, "Label2", "Enter Definition Here:", {8, 56, 101, 13});
+    Label2 = MakeLabel(page, "Label2", "Enter Definition Here:", {8, 56, 101, 13});
+
+    SizeToText(Label2);
 
     // Enter starts a new line; Tab moves on to the next control.
     DefinitionMemo = MakeMemo(page, "DefinitionMemo", "DefinitionMemo", {0, 72, 201, 89});
@@ -44,7 +36,9 @@ void TForm1::BuildEnterPage() {
     AddWordBtn = MakeButton(page, "AddWordBtn", "Add Word To List", {0, 168, 161, 25});
     DeleteWordBtn = MakeButton(page, "DeleteWordBtn", "Delete Word From List", {0, 192, 161, 25});
 
-    CountLbl = MakeFittedLabel(page, "CountLbl", "Questions: 0 ", {24, 240, 62, 13});
+    CountLbl = MakeLabel(page, "CountLbl", "Questions: 0 ", {24, 240, 62, 13});
+
+    SizeToText(CountLbl);
 
     clearlistbtn = MakePictureButton(page, "clearlistbtn", "Clear List", {8, 296, 105, 25},
                                      ClearListPicture());

@@ -9,11 +9,11 @@
 #include "app/PaintingHold.h"
 #include "app/Unit1.h"
 #include "chart/Chart.h"
-#include "quiz/FittedLabelText.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizDraw.h"
 #include "quiz/QuizTexts.h"
 #include "quiz/RadioGroup.h"
+#include "quiz/ShrinkingFont.h"
 #include "quiz/SpinEdit.h"
 #include "store/WordListFile.h"
 #include "store/WordTable.h"
@@ -30,10 +30,9 @@ namespace {
 
 constexpr int QuestionPixelSize = 16;
 
-// The counter sizes itself to its text.
 void ShowCounter(QLabel* counter, const char* prefix, int count) {
     counter->setText(prefix + QString::number(count));
-    counter->resize(counter->sizeHint().width(), counter->height());
+    SizeToText(counter);
 }
 
 // The answer box takes the focus as a question is shown: a screen reader then
@@ -121,9 +120,9 @@ void TForm1::PresentQuestion() {
     const int slot = PickQuestion();
     const auto [word, definition] = GetEntry(QuizTable, slot);
     if (QuizType == QuizDefinitions)
-        ShowFittedText(WordLbl, AnsiToQString(word), QuestionPixelSize);
+        ShowWithFontShrunkToFit(WordLbl, AnsiToQString(word), QuestionPixelSize);
     else if (QuizType == QuizWords)
-        ShowFittedText(WordLbl, AnsiToQString(definition), QuestionPixelSize);
+        ShowWithFontShrunkToFit(WordLbl, AnsiToQString(definition), QuestionPixelSize);
     CurrentWord = word;
     CurrentDefinition = definition;
     PlayCue(Cue::Question, SND_SYNC);

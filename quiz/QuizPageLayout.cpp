@@ -40,7 +40,7 @@ void TForm1::BuildQuizPage() {
                                     LoadListPicture());
 
     Label3 = MakeLabel(page, "Label3", "# OF QUESTIONS :", {120, 16, 96, 13});
-    WidenToText(Label3);
+    SizeToText(Label3);
 
     SpinEdit1 = new TSpinEdit(1, 1000, 1, page);
     SpinEdit1->setObjectName("SpinEdit1");
@@ -69,10 +69,10 @@ void TForm1::BuildQuizPage() {
     Group1->setStyle(captionStyle);
 
     Label4 = MakeLabel(Group1, "Label4", DefineWordInstruction, {8, 16, 200, 13});
-    WidenToText(Label4);
+    SizeToText(Label4);
 
     QuestionCounter = MakeLabel(Group1, "QuestionCounter", "Questions Left:", {240, 16, 71, 13});
-    QuestionCounter->resize(QuestionCounter->sizeHint().width(), 13);
+    SizeToText(QuestionCounter);
 
     WordLbl = MakeLabel(Group1, "WordLbl", "THE WORD/ DEFINITION GOES HERE!!!!!!!!!!!!!!",
                         {8, 32, 401, 57});

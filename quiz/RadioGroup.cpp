@@ -59,9 +59,9 @@ QSize TRadioGroup::sizeHint() const {
         hint.setWidth(std::max(hint.width(), button->sizeHint().width() + across));
         // A row shows its item's indicator and text whole; the button's own
         // margins may be cut.
-        rowHeight = std::max({rowHeight, button->fontMetrics().height(),
-                              style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr,
-                                                   button)});
+        rowHeight =
+            std::max({rowHeight, button->fontMetrics().height(),
+                      style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, button)});
     }
     hint.setHeight(std::max(hint.height(), down + rowHeight * static_cast<int>(all.size())));
     return hint;

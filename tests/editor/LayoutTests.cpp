@@ -83,6 +83,7 @@ void TLayoutTests::countLabelFitsItsText() {
         page.AddWord("a");
     QCOMPARE(label->text(), "Questions: 10");
     QCOMPARE(label->pos(), QPoint(24, 240));
+    QCOMPARE(label->height(), 13);
     QVERIFY(label->width() >= label->sizeHint().width());
 }
 

@@ -300,6 +300,9 @@ private slots:
         QStringList asked;
         for (int question = 0; question < 3; ++question) {
             QCOMPARE(form->QuestionCounter->text(), countersAfter[question]);
+            QCOMPARE(form->QuestionCounter->pos(), QPoint(240, 16));
+            QCOMPARE(form->QuestionCounter->height(), 13);
+            QVERIFY(form->QuestionCounter->width() >= form->QuestionCounter->sizeHint().width());
             QCOMPARE(form->Memo1->toPlainText(), QString());
             QCOMPARE(form->Memo2->toPlainText(), QString());
             QCOMPARE(QApplication::focusWidget(), form->Memo1);

@@ -1,4 +1,4 @@
-#include "quiz/FittedLabelText.h"
+#include "quiz/ShrinkingFont.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -14,7 +14,7 @@ bool Fits(const QFont& font, const QRect& area, const QString& text) {
 
 } // namespace
 
-void ShowFittedText(QLabel* label, const QString& text, int largestPixelSize) {
+void ShowWithFontShrunkToFit(QLabel* label, const QString& text, int largestPixelSize) {
     const QRect area = label->contentsRect();
     QFont font = label->font();
     int pixelSize = largestPixelSize;

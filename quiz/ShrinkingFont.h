@@ -7,4 +7,4 @@ class QString;
 // Shows text in label at the largest pixel height, from largestPixelSize
 // down, at which the word-wrapped text fits the label. When it had to shrink,
 // the label's tooltip carries the whole text as well.
-void ShowFittedText(QLabel* label, const QString& text, int largestPixelSize);
+void ShowWithFontShrunkToFit(QLabel* label, const QString& text, int largestPixelSize);
