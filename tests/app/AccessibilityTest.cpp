@@ -1,15 +1,13 @@
 // What a screen reader is told of each control of the window, read through
 // the same accessibility interfaces it uses.
 #include "app/Unit1.h"
-#include "tests/app/AppTests.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/TestClasses.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QAccessible>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -20,21 +18,12 @@ QString AccessibleText(QObject* object, QAccessible::Text text) {
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public QObject, TWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TRecordingCuePlayer> cues;
-    std::unique_ptr<TForm1> form;
-
 private slots:
-    void init() {
-        cues = std::make_unique<TRecordingCuePlayer>();
-        form = std::make_unique<TForm1>();
-    }
-    void cleanup() {
-        form.reset();
-        cues.reset();
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     // Labels and buttons are named by their text; boxes by what they hold.
     void namesAndDescriptions_data() {
@@ -123,5 +112,5 @@ private slots:
     }
 };
 
-LEXICRAM_APP_TEST(TestAccessibility);
+LEXICRAM_TEST_CLASS(TestAccessibility);
 #include "AccessibilityTest.moc"

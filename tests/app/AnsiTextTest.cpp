@@ -1,6 +1,6 @@
 // Text between the widgets and the tables: Windows-1252 both ways.
 #include "app/AnsiText.h"
-#include "tests/app/AppTests.h"
+#include "tests/support/TestClasses.h"
 
 #include <QTest>
 
@@ -59,5 +59,5 @@ private slots:
     }
 };
 
-LEXICRAM_APP_TEST(TestAnsiText);
+LEXICRAM_TEST_CLASS(TestAnsiText);
 #include "AnsiTextTest.moc"

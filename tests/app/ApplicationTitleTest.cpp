@@ -1,6 +1,6 @@
 // The application's title, made from the program file's name.
 #include "app/ApplicationTitle.h"
-#include "tests/app/AppTests.h"
+#include "tests/support/TestClasses.h"
 
 #include <QTest>
 
@@ -33,5 +33,5 @@ private slots:
     }
 };
 
-LEXICRAM_APP_TEST(TestApplicationTitle);
+LEXICRAM_TEST_CLASS(TestApplicationTitle);
 #include "ApplicationTitleTest.moc"

@@ -4,7 +4,7 @@
 #include "app/ProgramFolder.h"
 #include "app/SoundModule.h"
 #include "app/WaveFile.h"
-#include "tests/app/AppTests.h"
+#include "tests/support/TestClasses.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -180,5 +180,5 @@ private slots:
     }
 };
 
-LEXICRAM_APP_TEST(TestCueFiles);
+LEXICRAM_TEST_CLASS(TestCueFiles);
 #include "CueFilesTest.moc"

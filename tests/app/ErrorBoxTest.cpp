@@ -3,7 +3,7 @@
 #include "app/ApplicationTitle.h"
 #include "app/HandlerGuard.h"
 #include "store/WordListFile.h"
-#include "tests/app/AppTests.h"
+#include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"
 
 #include <QPushButton>
@@ -87,5 +87,5 @@ private slots:
     }
 };
 
-LEXICRAM_APP_TEST(TestErrorBox);
+LEXICRAM_TEST_CLASS(TestErrorBox);
 #include "ErrorBoxTest.moc"

@@ -2,8 +2,8 @@
 #include "app/Dialogs.h"
 #include "app/MessageBoxes.h"
 #include "app/Unit1.h"
-#include "tests/app/AppTests.h"
 #include "tests/support/ModalWatchdog.h"
+#include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowFixture.h"
 
@@ -61,7 +61,7 @@ private slots:
         QFETCH(QString, title);
         QFileDialog* shown = DialogNamed(dialog);
         QCOMPARE(shown->objectName(), dialog);
-        QCOMPARE(shown->parentWidget(), form.get());
+        QCOMPARE(shown->parentWidget(), form);
         QCOMPARE(int(shown->acceptMode()), acceptMode);
         QCOMPARE(shown->fileMode(), QFileDialog::AnyFile);
         QCOMPARE(shown->nameFilters(), QStringList{filter});
@@ -141,5 +141,5 @@ private slots:
     }
 };
 
-LEXICRAM_APP_TEST(TestFileDialogs);
+LEXICRAM_TEST_CLASS(TestFileDialogs);
 #include "FileDialogsTest.moc"

@@ -4,7 +4,7 @@
 #include "app/ApplicationTitle.h"
 #include "app/HandlerGuard.h"
 #include "store/WordListFile.h"
-#include "tests/app/AppTests.h"
+#include "tests/support/TestClasses.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -162,5 +162,5 @@ private slots:
     }
 };
 
-LEXICRAM_APP_TEST(TestMessageBoxes);
+LEXICRAM_TEST_CLASS(TestMessageBoxes);
 #include "MessageBoxesTest.moc"

@@ -2,7 +2,7 @@
 #include "app/Fonts.h"
 #include "app/Unit1.h"
 #include "app/WindowPlacement.h"
-#include "tests/app/AppTests.h"
+#include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowFixture.h"
 
@@ -23,7 +23,7 @@ private slots:
 
     void opensAtItsPlaceWithItsCaption() {
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
         QCOMPARE(form->pos(), QPoint(401, 397));
         QCOMPARE(form->size(), QSize(422, 396));
         QCOMPARE(form->windowTitle(), QString("The LEXICRAM by Orvandel"));
@@ -92,7 +92,7 @@ private slots:
 
     void pageControlFollowsTheWindowButTheHelpTextKeepsItsSize() {
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
         form->resize(640, 520);
         QTRY_COMPARE(form->PageControl1->geometry(), QRect(0, 0, 640, 520));
         QCOMPARE(form->Memo3->size(), QSize(417, 369));
@@ -114,7 +114,7 @@ private slots:
         const QString text = memo->toPlainText();
         form->show();
         form->PageControl1->setCurrentWidget(form->TabSheet1);
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
         memo->setFocus();
         QTest::keyClicks(memo, "xyz");
         QTest::keyClick(memo, Qt::Key_Delete);
@@ -178,7 +178,7 @@ private slots:
 
     void closingPlaysTheCloseCueSynchronouslyAndAsksNothing() {
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
         QVERIFY(form->close());
         QVERIFY(!form->isVisible());
         QCOMPARE(cues->Cues, (std::vector<TRecordedCue>{{"GD_Cosmos.wav", SND_ASYNC},
@@ -188,5 +188,5 @@ private slots:
     }
 };
 
-LEXICRAM_APP_TEST(TestWindow);
+LEXICRAM_TEST_CLASS(TestWindow);
 #include "WindowTest.moc"

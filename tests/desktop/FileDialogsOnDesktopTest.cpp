@@ -7,7 +7,7 @@
 #include "app/Unit1.h"
 #include "store/WordTable.h"
 #include "tests/support/ModalWatchdog.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -29,8 +29,6 @@
 #include <QTimer>
 
 #include <xcb/xcb.h>
-
-#include <memory>
 
 namespace {
 
@@ -106,13 +104,12 @@ QPoint FileInView(QFileDialog* dialog, const QString& name) {
 
 } // namespace
 
-class TestFileDialogsOnDesktop : public QObject {
+class TestFileDialogsOnDesktop
+    : public QObject,
+      TWindowFixtureOf<TTestWindow<TRecordingCuePlayer, TRealFileDialogs>> {
     Q_OBJECT
 
     QTemporaryDir folder;
-    std::unique_ptr<TRecordingCuePlayer> cues;
-    std::unique_ptr<TRealFileDialogs> dialogs;
-    std::unique_ptr<TForm1> form;
     QString failure; // what went wrong while a dialog was open
     // A step that never ends closes whatever modal window is open.
     TModalWatchdog watchdog{30000};
@@ -203,16 +200,16 @@ class TestFileDialogsOnDesktop : public QObject {
         QTest::qWait(800);
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window == form.get())
+            if (window == form)
                 continue;
             QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className()));
             if (window->testAttribute(Qt::WA_WState_Created))
                 QVERIFY2(!IsMappedOnScreen(window), qPrintable(window->metaObject()->className()));
         }
-        QVERIFY(IsMappedOnScreen(form.get()));
+        QVERIFY(IsMappedOnScreen(form));
         QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), 5000);
         QVERIFY(QApplication::focusWidget());
-        QCOMPARE(QApplication::focusWidget()->window(), form.get());
+        QCOMPARE(QApplication::focusWidget()->window(), form);
     }
 
     void WriteList() {
@@ -231,9 +228,7 @@ private slots:
         ClearTable(EditTable);
         ClearTable(QuizTable);
         WriteList();
-        cues = std::make_unique<TRecordingCuePlayer>();
-        dialogs = std::make_unique<TRealFileDialogs>();
-        form = std::make_unique<TForm1>();
+        OpenWindow();
         // Two entries of the window's own before any load.
         for (const auto& [word, definition] : {std::pair{"ant", "insect"}, {"bee", "buzzer"}}) {
             form->WordEdit->setText(word);
@@ -241,15 +236,11 @@ private slots:
             form->AddWordBtnClick(form->AddWordBtn);
         }
         form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form));
         failure.clear();
     }
 
-    void cleanup() {
-        form.reset();
-        dialogs.reset();
-        cues.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void closingTheEnterPageDialogs_data() {
         QTest::addColumn<QString>("command");

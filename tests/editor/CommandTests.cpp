@@ -40,7 +40,7 @@ void TCommandTests::addWordAppendsStoresSelectsAndCounts() {
     QCOMPARE(page.Definition(1), "feline");
     QVERIFY(IsSlotEmpty(EditTable, 2));
     QCOMPARE(page.SelectedEntry(), 0);
-    QCOMPARE(page.Player.Cues, (std::vector<TRecordedCue>{{"Summon.wav", SND_ASYNC}}));
+    QCOMPARE(page.Cues.Cues, (std::vector<TRecordedCue>{{"Summon.wav", SND_ASYNC}}));
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 1");
     // The boxes keep their text, and a code selection runs no select command.
     QCOMPARE(page.Form.WordEdit->text(), "cat");
@@ -67,15 +67,15 @@ void TCommandTests::addWordStopsAtThreeHundredEntries() {
     QCOMPARE(page.Form.StringList->count(), 300);
     QCOMPARE(page.Word(300), "last");
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 300");
-    QCOMPARE(page.Player.Cues.size(), std::size_t(300));
+    QCOMPARE(page.Cues.Cues.size(), std::size_t(300));
 
     page.AddWord("refused", "the 301st");
     QCOMPARE(page.Form.StringList->count(), 300);
     QCOMPARE(page.ListTexts().last(), "last");
     QCOMPARE(page.Word(300), "last");
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 300");
-    QCOMPARE(page.Player.Cues.size(), std::size_t(300));
-    QVERIFY(page.Boxes.Errors.isEmpty() && page.Boxes.Notices.isEmpty());
+    QCOMPARE(page.Cues.Cues.size(), std::size_t(300));
+    QVERIFY(page.Dialogs.Errors.isEmpty() && page.Dialogs.Notices.isEmpty());
 }
 
 void TCommandTests::addWordShowsLongWordWholeButStoresThirty() {
@@ -92,12 +92,12 @@ void TCommandTests::addWordShowsLongWordWholeButStoresThirty() {
 void TCommandTests::addWordWithEmptyWordAddsNothing() {
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
-    page.Player.Cues.clear();
+    page.Cues.Cues.clear();
 
     page.AddWord("", "no word");
     QCOMPARE(page.ListTexts(), QStringList{"cat"});
     QVERIFY(IsSlotEmpty(EditTable, 2));
-    QVERIFY(page.Player.Cues.empty());
+    QVERIFY(page.Cues.Cues.empty());
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 1");
 
     // A blank is a word like any other.
@@ -149,22 +149,22 @@ void TCommandTests::addWordRefusesWhatTheFileCannotHold() {
     QFETCH(QByteArray, storedDefinition);
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
-    page.Player.Cues.clear();
+    page.Cues.Cues.clear();
 
     page.AddWord(word, definition);
     if (notice.isEmpty()) {
-        QVERIFY(page.Boxes.Notices.isEmpty());
+        QVERIFY(page.Dialogs.Notices.isEmpty());
         QCOMPARE(page.ListTexts(), QStringList({"cat", word}));
         QCOMPARE(QByteArray::fromStdString(page.Word(2)), storedWord);
         QCOMPARE(QByteArray::fromStdString(page.Definition(2)), storedDefinition);
         QCOMPARE(page.Form.CountLbl->text(), "Questions: 2");
         return;
     }
-    QCOMPARE(page.Boxes.Notices, QStringList{notice});
+    QCOMPARE(page.Dialogs.Notices, QStringList{notice});
     QCOMPARE(page.ListTexts(), QStringList{"cat"});
     QCOMPARE(page.SelectedEntry(), 0);
     QVERIFY(IsSlotEmpty(EditTable, 2));
-    QVERIFY(page.Player.Cues.empty());
+    QVERIFY(page.Cues.Cues.empty());
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 1");
     QCOMPARE(page.Form.WordEdit->text(), word);
     QCOMPARE(page.DefinitionShown(), definition);
@@ -192,7 +192,7 @@ void TCommandTests::deleteWord() {
     for (const QString& word : words)
         page.AddWord(word, word + " means");
     page.ClickEntry(deleted);
-    page.Player.Cues.clear();
+    page.Cues.Cues.clear();
 
     page.Form.DeleteWordBtn->click();
 
@@ -203,7 +203,7 @@ void TCommandTests::deleteWord() {
     }
     QVERIFY(IsSlotEmpty(EditTable, words.size()));
     QCOMPARE(page.SelectedEntry(), -1);
-    QCOMPARE(page.Player.Cues, (std::vector<TRecordedCue>{{"Storm.wav", SND_ASYNC}}));
+    QCOMPARE(page.Cues.Cues, (std::vector<TRecordedCue>{{"Storm.wav", SND_ASYNC}}));
     QCOMPARE(page.Form.CountLbl->text(), QString("Questions: %1").arg(remaining.size()));
     // The boxes go on showing the deleted entry.
     QCOMPARE(page.Form.WordEdit->text(), words[deleted]);
@@ -214,7 +214,7 @@ void TCommandTests::deleteWordTwiceRemovesOneEntry() {
     page.AddWord("one");
     page.AddWord("two");
     page.AddWord("three");
-    page.Player.Cues.clear();
+    page.Cues.Cues.clear();
 
     // Add Word selected "three", so Delete Word removes it at once.
     page.Form.DeleteWordBtn->click();
@@ -223,14 +223,14 @@ void TCommandTests::deleteWordTwiceRemovesOneEntry() {
     QCOMPARE(page.ListTexts(), QStringList({"one", "two"}));
     QCOMPARE(page.Word(2), "two");
     QVERIFY(IsSlotEmpty(EditTable, 3));
-    QCOMPARE(page.Player.Names(), QStringList{"Storm.wav"});
+    QCOMPARE(page.Cues.Names(), QStringList{"Storm.wav"});
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 2");
 }
 
 void TCommandTests::deleteWordWithoutSelectionDoesNothing() {
     TEnterPageFixture page;
     page.Form.DeleteWordBtn->click();
-    QVERIFY(page.Player.Cues.empty());
+    QVERIFY(page.Cues.Cues.empty());
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 0 ");
 }
 
@@ -245,16 +245,16 @@ void TCommandTests::clearList() {
     TEnterPageFixture page;
     page.AddWord("one", "first");
     page.AddWord("two", "second");
-    page.Player.Cues.clear();
-    page.Boxes.Answers = {answer};
+    page.Cues.Cues.clear();
+    page.Dialogs.Answers = {answer};
 
     page.Form.clearlistbtn->click();
 
-    QCOMPARE(page.Boxes.Questions, QStringList{"Are you sure? Current list will not be saved!"});
+    QCOMPARE(page.Dialogs.Questions, QStringList{"Are you sure? Current list will not be saved!"});
     QCOMPARE(page.ListTexts(), answer ? QStringList{} : QStringList({"one", "two"}));
     QCOMPARE(CountWords(EditTable), answer ? 0 : 2);
     QCOMPARE(page.Definition(1), answer ? "" : "first");
-    QVERIFY(page.Player.Cues.empty());
+    QVERIFY(page.Cues.Cues.empty());
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 2");
     QCOMPARE(page.Form.WordEdit->text(), "two");
 }

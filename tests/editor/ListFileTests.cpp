@@ -73,21 +73,21 @@ void TListFileTests::saveList() {
     QFETCH(bool, written);
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
-    page.Player.Cues.clear();
-    page.Boxes.Answers = {answer};
-    page.Boxes.FileChoices = {choice.isEmpty() ? "" : PathOf(choice)};
+    page.Cues.Cues.clear();
+    page.Dialogs.Answers = {answer};
+    page.Dialogs.FileChoices = {choice.isEmpty() ? "" : PathOf(choice)};
 
     page.Form.SaveBtn->click();
 
-    QCOMPARE(page.Boxes.Questions, QStringList{SaveQuestion});
-    QCOMPARE(page.Boxes.DialogsShown.size(), std::size_t(dialogShown));
+    QCOMPARE(page.Dialogs.Questions, QStringList{SaveQuestion});
+    QCOMPARE(page.Dialogs.DialogsShown.size(), std::size_t(dialogShown));
     if (dialogShown)
-        QCOMPARE(page.Boxes.DialogsShown.front(), page.Form.SaveDialog1);
+        QCOMPARE(page.Dialogs.DialogsShown.front(), page.Form.SaveDialog1);
     QCOMPARE(QFile::exists(PathOf("list.lst")), written);
     if (written)
         QCOMPARE(ReadFileBytes(PathOf("list.lst")), CatFile());
-    QVERIFY(page.Boxes.Errors.isEmpty());
-    QVERIFY(page.Player.Cues.empty());
+    QVERIFY(page.Dialogs.Errors.isEmpty());
+    QVERIFY(page.Cues.Cues.empty());
     QCOMPARE(page.ListTexts(), QStringList{"cat"});
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 1");
 }
@@ -95,8 +95,8 @@ void TListFileTests::saveList() {
 void TListFileTests::saveAfterClearWritesEmptyLines() {
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
-    page.Boxes.Answers = {true, true};
-    page.Boxes.FileChoices = {PathOf("empty.lst")};
+    page.Dialogs.Answers = {true, true};
+    page.Dialogs.FileChoices = {PathOf("empty.lst")};
 
     page.Form.clearlistbtn->click();
     page.Form.SaveBtn->click();
@@ -132,50 +132,50 @@ void TListFileTests::loadListQuestions() {
     WriteFileBytes(PathOf("three.lst"), ThreeEntryFile());
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
-    page.Player.Cues.clear();
-    page.Boxes.Answers = answers;
+    page.Cues.Cues.clear();
+    page.Dialogs.Answers = answers;
     if (saveDialogShown)
-        page.Boxes.FileChoices << (saveChoice.isEmpty() ? "" : PathOf(saveChoice));
-    page.Boxes.FileChoices << PathOf("three.lst");
+        page.Dialogs.FileChoices << (saveChoice.isEmpty() ? "" : PathOf(saveChoice));
+    page.Dialogs.FileChoices << PathOf("three.lst");
 
     page.Form.LoadListBtn->click();
 
-    QCOMPARE(page.Boxes.Questions, questions);
+    QCOMPARE(page.Dialogs.Questions, questions);
     std::vector<QFileDialog*> dialogs;
     if (saveDialogShown)
         dialogs.push_back(page.Form.SaveDialog1);
     dialogs.push_back(page.Form.OpenDialog1);
-    QCOMPARE(page.Boxes.DialogsShown, dialogs);
+    QCOMPARE(page.Dialogs.DialogsShown, dialogs);
     QCOMPARE(QFile::exists(PathOf("saved.lst")), saved);
     if (saved)
         QCOMPARE(ReadFileBytes(PathOf("saved.lst")), CatFile());
     QCOMPARE(page.ListTexts(), QStringList({"one", "two", "three"}));
-    QCOMPARE(page.Player.Cues, (std::vector<TRecordedCue>{{"Magic_Harp.wav", SND_ASYNC}}));
+    QCOMPARE(page.Cues.Cues, (std::vector<TRecordedCue>{{"Magic_Harp.wav", SND_ASYNC}}));
 }
 
 void TListFileTests::loadListCancelledChangesNothing() {
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
-    page.Player.Cues.clear();
-    page.Boxes.Answers = {false};
-    page.Boxes.FileChoices = {""};
+    page.Cues.Cues.clear();
+    page.Dialogs.Answers = {false};
+    page.Dialogs.FileChoices = {""};
 
     page.Form.LoadListBtn->click();
 
-    QCOMPARE(page.Boxes.DialogsShown, std::vector<QFileDialog*>{page.Form.OpenDialog1});
+    QCOMPARE(page.Dialogs.DialogsShown, std::vector<QFileDialog*>{page.Form.OpenDialog1});
     QCOMPARE(page.ListTexts(), QStringList{"cat"});
     QCOMPARE(page.Word(1), "cat");
     QCOMPARE(page.Definition(1), "feline");
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 1");
-    QVERIFY(page.Player.Cues.empty());
+    QVERIFY(page.Cues.Cues.empty());
 }
 
 void TListFileTests::loadListKeepsLabelAndAddGoesAfterLoadedEntries() {
     WriteFileBytes(PathOf("three.lst"), ThreeEntryFile());
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
-    page.Boxes.Answers = {false};
-    page.Boxes.FileChoices = {PathOf("three.lst")};
+    page.Dialogs.Answers = {false};
+    page.Dialogs.FileChoices = {PathOf("three.lst")};
 
     page.Form.LoadListBtn->click();
 
@@ -193,8 +193,8 @@ void TListFileTests::loadListKeepsLabelAndAddGoesAfterLoadedEntries() {
 void TListFileTests::loadListClosesGapsOfBlankWordLines() {
     WriteFileBytes(PathOf("gaps.txt"), "\r\napple\r\na fruit\r\n\r\npear\r\nanother fruit\r\n");
     TEnterPageFixture page;
-    page.Boxes.Answers = {false};
-    page.Boxes.FileChoices = {PathOf("gaps.txt")};
+    page.Dialogs.Answers = {false};
+    page.Dialogs.FileChoices = {PathOf("gaps.txt")};
 
     page.Form.LoadListBtn->click();
 
@@ -216,16 +216,16 @@ void TListFileTests::loadListClosesGapsOfBlankWordLines() {
 void TListFileTests::loadListOfMissingFileLeavesEmptyList() {
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
-    page.Player.Cues.clear();
-    page.Boxes.Answers = {false};
-    page.Boxes.FileChoices = {PathOf("missing.lst")};
+    page.Cues.Cues.clear();
+    page.Dialogs.Answers = {false};
+    page.Dialogs.FileChoices = {PathOf("missing.lst")};
 
     page.Form.LoadListBtn->click();
 
-    QCOMPARE(page.Boxes.Errors, QStringList{"File not found."});
+    QCOMPARE(page.Dialogs.Errors, QStringList{"File not found."});
     QCOMPARE(page.Form.StringList->count(), 0);
     QCOMPARE(CountWords(EditTable), 0);
-    QVERIFY(page.Player.Cues.empty());
+    QVERIFY(page.Cues.Cues.empty());
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 1");
 }
 
@@ -233,17 +233,17 @@ void TListFileTests::failedSaveEndsLoadList() {
     WriteFileBytes(PathOf("three.lst"), ThreeEntryFile());
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
-    page.Player.Cues.clear();
-    page.Boxes.Answers = {true, true};
-    page.Boxes.FileChoices = {PathOf("no such folder/saved.lst"), PathOf("three.lst")};
+    page.Cues.Cues.clear();
+    page.Dialogs.Answers = {true, true};
+    page.Dialogs.FileChoices = {PathOf("no such folder/saved.lst"), PathOf("three.lst")};
 
     page.Form.LoadListBtn->click();
 
-    QCOMPARE(page.Boxes.Errors, QStringList{"Invalid filename."});
-    QCOMPARE(page.Boxes.DialogsShown, std::vector<QFileDialog*>{page.Form.SaveDialog1});
+    QCOMPARE(page.Dialogs.Errors, QStringList{"Invalid filename."});
+    QCOMPARE(page.Dialogs.DialogsShown, std::vector<QFileDialog*>{page.Form.SaveDialog1});
     QCOMPARE(page.ListTexts(), QStringList{"cat"});
     QCOMPARE(page.Word(1), "cat");
-    QVERIFY(page.Player.Cues.empty());
+    QVERIFY(page.Cues.Cues.empty());
 }
 
 void TListFileTests::roundTrip_data() {
@@ -273,13 +273,13 @@ void TListFileTests::roundTrip() {
     page.AddWord("before", "first entry");
     page.AddWord(word, definition);
     page.AddWord("after", "last entry");
-    page.Boxes.Answers = {true, false};
-    page.Boxes.FileChoices = {PathOf("list.lst"), PathOf("list.lst")};
+    page.Dialogs.Answers = {true, false};
+    page.Dialogs.FileChoices = {PathOf("list.lst"), PathOf("list.lst")};
 
     page.Form.SaveBtn->click();
     page.Form.LoadListBtn->click();
 
-    QVERIFY(page.Boxes.Errors.isEmpty());
+    QVERIFY(page.Dialogs.Errors.isEmpty());
     QCOMPARE(page.ListTexts(), QStringList({"before", storedWord, "after"}));
     QCOMPARE(CountWords(EditTable), 3);
     page.ClickEntry(1);

@@ -30,7 +30,7 @@ void TSelectionTests::mouseSelectionShowsStoredEntry() {
     TEnterPageFixture page;
     page.AddWord("abcdefghijklmnopqrstuvwxyz0123456789ABCD", "a\nb");
     page.AddWord("dog", "canine");
-    page.Player.Cues.clear();
+    page.Cues.Cues.clear();
 
     page.ClickEntry(0);
 
@@ -38,19 +38,19 @@ void TSelectionTests::mouseSelectionShowsStoredEntry() {
     QCOMPARE(page.Form.WordEdit->text(), "abcdefghijklmnopqrstuvwxyz0123");
     QCOMPARE(page.Form.DefinitionMemo->toPlainText(), "a\nb");
     QCOMPARE(page.Form.DefinitionMemo->document()->blockCount(), 2);
-    QCOMPARE(page.Player.Cues, SelectCue);
+    QCOMPARE(page.Cues.Cues, SelectCue);
 }
 
 void TSelectionTests::mousePressOnSelectedEntryShowsItAgain() {
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
     page.Form.WordEdit->setText("typed over");
-    page.Player.Cues.clear();
+    page.Cues.Cues.clear();
 
     page.ClickEntry(0); // already selected by Add Word
 
     QCOMPARE(page.Form.WordEdit->text(), "cat");
-    QCOMPARE(page.Player.Cues, SelectCue);
+    QCOMPARE(page.Cues.Cues, SelectCue);
 }
 
 void TSelectionTests::keyboardMoves_data() {
@@ -73,7 +73,7 @@ void TSelectionTests::keyboardMoves() {
     page.AddWord("two", "second");
     page.AddWord("three", "third");
     page.ClickEntry(from);
-    page.Player.Cues.clear();
+    page.Cues.Cues.clear();
 
     QTest::keyClick(page.Form.StringList, Qt::Key(key));
 
@@ -81,7 +81,7 @@ void TSelectionTests::keyboardMoves() {
     QCOMPARE(page.Form.WordEdit->text(), page.ListTexts()[to]);
     QCOMPARE(page.Form.DefinitionMemo->toPlainText(),
              QString::fromStdString(page.Definition(to + 1)));
-    QCOMPARE(page.Player.Cues, SelectCue);
+    QCOMPARE(page.Cues.Cues, SelectCue);
 }
 
 void TSelectionTests::keyThatMovesNothingRunsNothing() {
@@ -89,12 +89,12 @@ void TSelectionTests::keyThatMovesNothingRunsNothing() {
     page.AddWord("one");
     page.AddWord("two");
     page.Form.WordEdit->setText("typed over");
-    page.Player.Cues.clear();
+    page.Cues.Cues.clear();
 
     QTest::keyClick(page.Form.StringList, Qt::Key_Down); // "two" is already the last
 
     QCOMPARE(page.Form.WordEdit->text(), "typed over");
-    QVERIFY(page.Player.Cues.empty());
+    QVERIFY(page.Cues.Cues.empty());
 }
 
 void TSelectionTests::selectionByCommandsRunsNothing() {
@@ -102,14 +102,14 @@ void TSelectionTests::selectionByCommandsRunsNothing() {
     page.AddWord("one", "first");
     page.AddWord("two", "second");
     page.Form.WordEdit->setText("typed over");
-    page.Player.Cues.clear();
+    page.Cues.Cues.clear();
 
     page.Form.StringList->setCurrentRow(0);
     page.Form.AddWordBtn->click();    // selects the new entry
     page.Form.DeleteWordBtn->click(); // removes it, leaving none selected
 
     QCOMPARE(page.Form.WordEdit->text(), "typed over");
-    QCOMPARE(page.Player.Names(), QStringList({"Summon.wav", "Storm.wav"}));
+    QCOMPARE(page.Cues.Names(), QStringList({"Summon.wav", "Storm.wav"}));
 }
 
 LEXICRAM_TEST_CLASS(TSelectionTests);

@@ -1,9 +1,9 @@
 #include "tests/faults/FileFaultTest.h"
 
 #include "store/WordListFile.h"
-#include "tests/support/EnterPageFixture.h"
 #include "tests/faults/FailingRead.h"
 #include "tests/faults/RefusedUnnamedFiles.h"
+#include "tests/support/EnterPageFixture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -245,24 +245,24 @@ void TFaultTest::fileFaults() {
             namedFilesOnly.emplace();
         switch (command) {
         case SaveListCommand:
-            window.Boxes.Answers = {true};
-            window.Boxes.FileChoices = {target};
+            window.Dialogs.Answers = {true};
+            window.Dialogs.FileChoices = {target};
             window.Form.SaveBtn->click();
             break;
         case LoadListCommand:
             // Yes to saving the list first: it is kept in a file of its own.
-            window.Boxes.Answers = {true, true};
-            window.Boxes.FileChoices = {folder.filePath("kept.lst"), target};
+            window.Dialogs.Answers = {true, true};
+            window.Dialogs.FileChoices = {folder.filePath("kept.lst"), target};
             window.Form.LoadListBtn->click();
             break;
         case LoadWordListCommand:
-            window.Boxes.FileChoices = {target};
+            window.Dialogs.FileChoices = {target};
             window.Form.LoadQuizBtn->click();
             break;
         }
     }
 
-    QCOMPARE(window.Boxes.Errors, message.isEmpty() ? QStringList{} : QStringList{message});
+    QCOMPARE(window.Dialogs.Errors, message.isEmpty() ? QStringList{} : QStringList{message});
     QStringList after = Snapshot(folder.path());
     if (command == LoadListCommand) {
         TWordTable kept;
@@ -302,8 +302,8 @@ void TFaultTest::loadFailingMidwayKeepsListAndTableInStep() {
     TEnterPageFixture window;
     window.AddWord("owl", "bird");
     StoreEntry(QuizTable, 1, "owl", "bird");
-    window.Player.Cues.clear();
-    window.Boxes.FileChoices = {file};
+    window.Cues.Cues.clear();
+    window.Dialogs.FileChoices = {file};
     {
         const TFailingRead secondRead(2);
         if (command == LoadListCommand)
@@ -311,8 +311,8 @@ void TFaultTest::loadFailingMidwayKeepsListAndTableInStep() {
         else
             window.Form.LoadQuizBtn->click();
     }
-    QCOMPARE(window.Boxes.Errors, QStringList{"I/O error 5."});
-    QVERIFY(window.Player.Cues.empty());
+    QCOMPARE(window.Dialogs.Errors, QStringList{"I/O error 5."});
+    QVERIFY(window.Cues.Cues.empty());
 
     const TWordTable& table = command == LoadListCommand ? EditTable : QuizTable;
     QCOMPARE(GetEntry(table, 1).first, "cat");

@@ -8,7 +8,7 @@
 #include "tests/quiz/QuizModel.h"
 #include "tests/quiz/QuizPageView.h"
 #include "tests/support/QuizPageUser.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -37,13 +37,6 @@ const QStringList QuestionCounts = {"1",   "2",   "3",   "4",    "5",           
                                     "0",   "300", "301", "1000", "5000",        "-2", "+3",
                                     "2.5", "-",   "1a2", "abc",  "99999999999", ""};
 const QStringList Answers = {"my guess", "cat", "?", "a longer answer typed in"};
-
-// The seams come first, so the window plays and shows nothing for real.
-struct TQuizWindow {
-    TRecordingCuePlayer Cues;
-    TScriptedDialogs Dialogs;
-    TForm1 Form;
-};
 
 enum class TAction {
     Load,
@@ -112,7 +105,7 @@ public:
 
     QString Run(int sequences) {
         ClearTable(QuizTable);
-        window_ = std::make_unique<TQuizWindow>();
+        window_ = std::make_unique<TTestWindow<>>();
         TForm1& form = window_->Form;
         form.PageControl1->setCurrentWidget(form.QuizPage);
         form.show();
@@ -312,7 +305,7 @@ private:
     std::uint32_t clockNow_ = 0;
     long clockReadsLeft_ = 0;
     QStringList trace_;
-    std::unique_ptr<TQuizWindow> window_;
+    std::unique_ptr<TTestWindow<>> window_;
     TQuizModel model_;
 };
 

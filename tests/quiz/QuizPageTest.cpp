@@ -6,7 +6,7 @@
 #include "quiz/RadioGroup.h"
 #include "quiz/SpinEdit.h"
 #include "store/WordTable.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -20,7 +20,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -72,13 +71,6 @@ public:
     int PointsAtNotice = -1;
 };
 
-// The seams come first, so the window plays and shows nothing for real.
-struct TQuizWindow {
-    TWatchingCuePlayer Cues;
-    TWatchingDialogs Dialogs;
-    TForm1 Form;
-};
-
 QString AccessibleText(QWidget* widget, QAccessible::Text text) {
     return QAccessible::queryAccessibleInterface(widget)->text(text);
 }
@@ -89,13 +81,12 @@ bool OwnFlagOn(const QWidget* widget) {
 
 } // namespace
 
-class TQuizPageTest : public QObject {
+class TQuizPageTest : public QObject,
+                      TWindowFixtureOf<TTestWindow<TWatchingCuePlayer, TWatchingDialogs>> {
     Q_OBJECT
 
     QTemporaryDir dir;
-    std::unique_ptr<TQuizWindow> window;
     std::uint32_t clockNow = 0;
-    TForm1* form = nullptr;
 
     // A list file of the given lines, each ended by CR LF.
     QString WriteLines(const QString& name, const QList<QByteArray>& lines) {
@@ -116,7 +107,7 @@ class TQuizPageTest : public QObject {
     }
 
     void Load(const QString& path) {
-        window->Dialogs.FileChoices << path;
+        dialogs->FileChoices << path;
         form->LoadQuizBtn->click();
     }
     void LoadFiveWords() { Load(WriteList("five.lst", FiveWords)); }
@@ -140,7 +131,7 @@ class TQuizPageTest : public QObject {
         items.at(index)->click();
     }
 
-    std::vector<TRecordedCue> Cues() const { return window->Cues.Cues; }
+    std::vector<TRecordedCue> Cues() const { return cues->Cues; }
 
     // A key pressed on whatever control has the focus.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -164,11 +155,10 @@ private slots:
         ClearTable(QuizTable);
         clockNow = 0;
         SetQuizClock([this] { return clockNow++; });
-        window = std::make_unique<TQuizWindow>();
-        form = &window->Form;
-        window->Cues.Form = form;
-        window->Dialogs.Form = form;
-        window->Cues.Cues.clear();
+        OpenWindow();
+        cues->Form = form;
+        dialogs->Form = form;
+        cues->Cues.clear();
         form->PageControl1->setCurrentWidget(form->QuizPage);
         form->show();
         form->activateWindow();
@@ -176,8 +166,7 @@ private slots:
     }
 
     void cleanup() {
-        window.reset();
-        form = nullptr;
+        CloseWindow();
         ProcessPendingEvents();
         SetQuizClock({});
     }
@@ -313,7 +302,7 @@ private slots:
 
         QCOMPARE(form->CorrectCount, 2);
         QCOMPARE(form->WrongCount, 1);
-        QCOMPARE(window->Dialogs.Notices, QStringList{"You have finished your quiz!"});
+        QCOMPARE(dialogs->Notices, QStringList{"You have finished your quiz!"});
 
         // The three asked words are gone; the two others are all that is left.
         QCOMPARE(std::set<QString>(asked.begin(), asked.end()).size(), size_t(3));
@@ -346,7 +335,7 @@ private slots:
             {"NewEvent.wav", SND_SYNC},    {"roll.wav", SND_SYNC},     {"GD_life.wav", SND_SYNC}};
         QCOMPARE(Cues(), expected);
 
-        const auto& moments = window->Cues.Moments;
+        const auto& moments = cues->Moments;
         QCOMPARE(moments[1].Counter, QString("Questions Left: 2"));
         QVERIFY(!moments[1].Question.startsWith("THE WORD/"));
         QCOMPARE(moments[2].VerdictsOn, true); // roll sounds after CORRECT/WRONG are on
@@ -361,8 +350,8 @@ private slots:
         Start("1");
         Answer(false);
 
-        QCOMPARE(window->Dialogs.Group1OnAtNotice, true); // box first, then the controls
-        QCOMPARE(window->Dialogs.PointsAtNotice, 0);      // ...and then the chart
+        QCOMPARE(dialogs->Group1OnAtNotice, true); // box first, then the controls
+        QCOMPARE(dialogs->PointsAtNotice, 0);      // ...and then the chart
         QCOMPARE(Cues().back(), (TRecordedCue{"GD_life.wav", SND_SYNC}));
 
         const TBarSeries& right = form->Chart1->Series(0);
@@ -433,7 +422,7 @@ private slots:
         QCOMPARE(form->Memo2->toPlainText(), expectedAnswer);
         form->CompareBtn->click(); // again: same text, one more cue, nothing counted
         QCOMPARE(form->Memo2->toPlainText(), expectedAnswer);
-        QCOMPARE(window->Cues.Names().count("roll.wav"), 2);
+        QCOMPARE(cues->Names().count("roll.wav"), 2);
         QCOMPARE(form->CorrectCount + form->WrongCount, 0);
     }
 
@@ -443,11 +432,11 @@ private slots:
         Answer(true);
         const QString question = form->WordLbl->text();
         const QString counter = form->QuestionCounter->text();
-        window->Cues.Cues.clear();
+        cues->Cues.clear();
 
         LoadFiveWords();
 
-        QVERIFY(window->Dialogs.Notices.isEmpty());
+        QVERIFY(dialogs->Notices.isEmpty());
         QCOMPARE(PointCount(0), 0);
         QCOMPARE(Cues(), (std::vector<TRecordedCue>{{"Magic_Harp.wav", SND_ASYNC}}));
         QCOMPARE(form->CorrectCount, 1); // kept until the next Start
@@ -459,12 +448,12 @@ private slots:
     void failedLoadDuringQuizLeavesItRunning() {
         LoadFiveWords();
         Start("3");
-        window->Cues.Cues.clear();
+        cues->Cues.clear();
 
         Load(dir.filePath("missing.lst"));
 
-        QCOMPARE(window->Dialogs.Errors.size(), 1);
-        QVERIFY(window->Dialogs.Errors[0].startsWith("File not found"));
+        QCOMPARE(dialogs->Errors.size(), 1);
+        QVERIFY(dialogs->Errors[0].startsWith("File not found"));
         QVERIFY(Cues().empty());
         QCOMPARE(CountWords(QuizTable), 4);
         Answer(true);
@@ -509,8 +498,7 @@ private slots:
         LoadFiveWords();
         Start(spinText);
 
-        QCOMPARE(window->Cues.Moments.at(1).Counter,
-                 "Questions Left: " + QString::number(questions));
+        QCOMPARE(cues->Moments.at(1).Counter, "Questions Left: " + QString::number(questions));
         int presented = 1;
         while (form->QuestionsLeft > 0) {
             Answer(true);
@@ -519,16 +507,16 @@ private slots:
         Answer(true);
         QCOMPARE(presented, questions);
         QCOMPARE(form->CorrectCount, questions);
-        QCOMPARE(window->Dialogs.Notices, QStringList{"You have finished your quiz!"});
+        QCOMPARE(dialogs->Notices, QStringList{"You have finished your quiz!"});
         QVERIFY(form->SpinEdit1->Value() >= 1 && form->SpinEdit1->Value() <= 1000);
     }
 
     void startOnAListWithoutWords() {
         Load(WriteList("empty.lst", {}));
-        window->Cues.Cues.clear();
+        cues->Cues.clear();
         form->StartBtn->click();
 
-        QCOMPARE(window->Dialogs.Notices, QStringList{"The word list holds no words."});
+        QCOMPARE(dialogs->Notices, QStringList{"The word list holds no words."});
         QVERIFY(Cues().empty());
         QVERIFY(form->StartBtn->isEnabled());
         QVERIFY(form->SpinEdit1->isEnabled());
@@ -544,11 +532,11 @@ private slots:
         Start("3");
         Answer(true);
         ClearTable(QuizTable);
-        window->Cues.Cues.clear();
+        cues->Cues.clear();
 
         Answer(false);
 
-        QCOMPARE(window->Dialogs.Notices, QStringList{"You have finished your quiz!"});
+        QCOMPARE(dialogs->Notices, QStringList{"You have finished your quiz!"});
         QCOMPARE(form->Chart1->Series(0).Points().at(0).Y, 1.0);
         QCOMPARE(form->Chart1->Series(1).Points().at(0).Y, 1.0);
         QCOMPARE(Cues(),
@@ -607,7 +595,7 @@ private slots:
     // presses the focused button, Tab and Shift+Tab move, Ctrl+Tab turns the
     // page.
     void wholeQuizFromTheKeyboard() {
-        window->Dialogs.FileChoices << WriteList("five.lst", FiveWords);
+        dialogs->FileChoices << WriteList("five.lst", FiveWords);
         form->LoadQuizBtn->setFocus();
         Press(Qt::Key_Space);
         QCOMPARE(CountWords(QuizTable), 5);
@@ -636,7 +624,7 @@ private slots:
             Press(Qt::Key_Space);
         }
 
-        QCOMPARE(window->Dialogs.Notices, QStringList{"You have finished your quiz!"});
+        QCOMPARE(dialogs->Notices, QStringList{"You have finished your quiz!"});
         QCOMPARE(form->CorrectCount, 1);
         QCOMPARE(form->WrongCount, 1);
         QCOMPARE(FocusedControl(), QString("LoadQuizBtn"));

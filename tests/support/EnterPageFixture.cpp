@@ -12,7 +12,7 @@ TEnterPageFixture::TEnterPageFixture() {
     ClearTable(EditTable);
     Form.show();
     // The start cue is the window's own; tests look at the page's cues only.
-    Player.Cues.clear();
+    Cues.Cues.clear();
 }
 
 TEnterPageFixture::~TEnterPageFixture() {

@@ -2,10 +2,9 @@
 // The window with the Enter page, its cues recorded and its dialogs scripted,
 // on an empty EditTable.
 
-#include "app/Unit1.h"
 #include "store/WordTable.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,7 +12,7 @@
 
 #include <string>
 
-struct TEnterPageFixture {
+struct TEnterPageFixture : TTestWindow<> {
     TEnterPageFixture();
     ~TEnterPageFixture();
 
@@ -28,9 +27,4 @@ struct TEnterPageFixture {
     QString DefinitionShown() const;
     std::string Word(int slot) const;
     std::string Definition(int slot) const;
-
-    // Seams first: they must be in place before the window is built.
-    TRecordingCuePlayer Player;
-    TScriptedDialogs Boxes;
-    TForm1 Form;
 };

@@ -2,10 +2,16 @@
 
 #include <QCoreApplication>
 
-TRecordingCuePlayer::TRecordingCuePlayer() { SetCuePlayer(this); }
-TRecordingCuePlayer::~TRecordingCuePlayer() { SetCuePlayer(nullptr); }
+TRecordingCuePlayer::TRecordingCuePlayer() {
+    SetCuePlayer(this);
+}
+TRecordingCuePlayer::~TRecordingCuePlayer() {
+    SetCuePlayer(nullptr);
+}
 
-void TRecordingCuePlayer::Play(const QString& name, int mode) { Cues.push_back({name, mode}); }
+void TRecordingCuePlayer::Play(const QString& name, int mode) {
+    Cues.push_back({name, mode});
+}
 
 QStringList TRecordingCuePlayer::Names() const {
     QStringList names;
@@ -14,8 +20,12 @@ QStringList TRecordingCuePlayer::Names() const {
     return names;
 }
 
-TScriptedDialogs::TScriptedDialogs() { SetDialogs(this); }
-TScriptedDialogs::~TScriptedDialogs() { SetDialogs(nullptr); }
+TScriptedDialogs::TScriptedDialogs() {
+    SetDialogs(this);
+}
+TScriptedDialogs::~TScriptedDialogs() {
+    SetDialogs(nullptr);
+}
 
 bool TScriptedDialogs::Confirm(QWidget*, const QString& question) {
     Questions << question;
@@ -26,7 +36,9 @@ bool TScriptedDialogs::Confirm(QWidget*, const QString& question) {
     return answer;
 }
 
-void TScriptedDialogs::Inform(QWidget*, const QString& text) { Notices << text; }
+void TScriptedDialogs::Inform(QWidget*, const QString& text) {
+    Notices << text;
+}
 
 std::optional<QString> TScriptedDialogs::Execute(QFileDialog* dialog) {
     DialogsShown.push_back(dialog);

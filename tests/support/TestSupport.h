@@ -41,13 +41,13 @@ public:
     std::optional<QString> Execute(QFileDialog* dialog) override;
     void ShowError(QWidget* parent, const QString& caption, const QString& text) override;
 
-    std::deque<bool> Answers;                       // next answers to Confirm
-    QStringList FileChoices; // next file dialog results; an empty name cancels
+    std::deque<bool> Answers; // next answers to Confirm
+    QStringList FileChoices;  // next file dialog results; an empty name cancels
 
-    QStringList Questions;        // every question asked, in order
-    QStringList Notices;          // every information box's text
-    QStringList Errors;           // every error box's text
-    QStringList ErrorCaptions;    // every error box's caption
+    QStringList Questions;     // every question asked, in order
+    QStringList Notices;       // every information box's text
+    QStringList Errors;        // every error box's text
+    QStringList ErrorCaptions; // every error box's caption
     std::vector<QFileDialog*> DialogsShown;
 };
 

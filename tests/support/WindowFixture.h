@@ -1,28 +1,42 @@
 #pragma once
-// The main window with its cues recorded and its dialogs scripted. A test
-// class opens it in init() and closes it in cleanup(), so that every test
-// starts from a new window.
+// The main window with its seams in place: cues recorded, dialogs scripted.
 
 #include "app/Unit1.h"
 #include "tests/support/TestSupport.h"
 
 #include <memory>
 
-struct TWindowFixture {
-    // The seams first: they must be in place before the window is built.
+// The seams are members before the window: they are installed while it is
+// built, and still catch its close cue while it is destroyed. A test that
+// watches more than the recorder and the script does passes its own
+// subclasses.
+template <class CueRecorder = TRecordingCuePlayer, class DialogScript = TScriptedDialogs>
+struct TTestWindow {
+    CueRecorder Cues;
+    DialogScript Dialogs;
+    TForm1 Form;
+};
+
+// For a test class: a new window for every test, opened in init() and closed
+// in cleanup().
+template <class Window = TTestWindow<>> struct TWindowFixtureOf {
     void OpenWindow() {
-        cues = std::make_unique<TRecordingCuePlayer>();
-        dialogs = std::make_unique<TScriptedDialogs>();
-        form = std::make_unique<TForm1>();
+        window = std::make_unique<Window>();
+        cues = &window->Cues;
+        dialogs = &window->Dialogs;
+        form = &window->Form;
     }
-    // The window first, while the seams still catch its close cue.
     void CloseWindow() {
-        form.reset();
-        dialogs.reset();
-        cues.reset();
+        form = nullptr;
+        dialogs = nullptr;
+        cues = nullptr;
+        window.reset();
     }
 
-    std::unique_ptr<TRecordingCuePlayer> cues;
-    std::unique_ptr<TScriptedDialogs> dialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<Window> window;
+    decltype(Window::Cues)* cues = nullptr;
+    decltype(Window::Dialogs)* dialogs = nullptr;
+    TForm1* form = nullptr;
 };
+
+using TWindowFixture = TWindowFixtureOf<>;
