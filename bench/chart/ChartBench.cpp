@@ -8,12 +8,10 @@
 
 #include "app/ApplicationSetup.h"
 #include "app/Unit1.h"
-#include "bench/common/LargestWordList.h"
 #include "bench/common/Statistics.h"
 #include "bench/common/SummaryRow.h"
-#include "bench/quiz/BenchDialogs.h"
+#include "bench/quiz/BenchWindow.h"
 #include "bench/quiz/PaintWatch.h"
-#include "bench/quiz/SilentCuePlayer.h"
 #include "chart/Chart.h"
 #include "chart/ChartDrawing.h"
 #include "quiz/SpinEdit.h"
@@ -23,7 +21,6 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -108,16 +105,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    QTemporaryDir folder;
-    const QString listFile = folder.filePath("words.lst");
-    SaveLargestList(listFile.toStdString());
-
-    TSilentCuePlayer silence;
-    TBenchDialogs dialogs(listFile);
-    TForm1 window;
-    Form1 = &window;
-    window.show();
-    window.PageControl1->setCurrentWidget(window.TabSheet2);
+    TBenchWindow bench(&TForm1::TabSheet2);
+    TForm1& window = bench.Form;
     QCoreApplication::processEvents();
     if (!window.Chart1->Drawing()) {
         std::fprintf(stderr, "the chart's drawing did not load\n");
@@ -133,7 +122,7 @@ int main(int argc, char* argv[]) {
     wholeRun.start();
     for (int quiz = 1; quiz <= quizzes; ++quiz) {
         const double ms = RunQuiz(window, chartPainted);
-        if (ms < 0 || dialogs.Errors != 0) {
+        if (ms < 0 || bench.Dialogs.Errors != 0) {
             std::fprintf(stderr, "quiz %d did not end as expected\n", quiz);
             return 1;
         }
@@ -173,6 +162,5 @@ int main(int argc, char* argv[]) {
                   paintAfterOneMs, 2.0);
     PrintSummaryRow({"heap growth per quiz over " + after, Bytes(bytesPerQuiz), "-", "-",
                      "<= 200 bytes", bytesPerQuiz <= 200 ? "yes" : "no"});
-    Form1 = nullptr;
     return 0;
 }

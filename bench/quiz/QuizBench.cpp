@@ -7,12 +7,10 @@
 
 #include "app/ApplicationSetup.h"
 #include "app/Unit1.h"
-#include "bench/common/LargestWordList.h"
 #include "bench/common/Statistics.h"
 #include "bench/common/SummaryRow.h"
-#include "bench/quiz/BenchDialogs.h"
+#include "bench/quiz/BenchWindow.h"
 #include "bench/quiz/PaintWatch.h"
-#include "bench/quiz/SilentCuePlayer.h"
 #include "quiz/SpinEdit.h"
 
 #include <QApplication>
@@ -20,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <vector>
@@ -55,16 +52,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     SetUpApplication();
 
-    QTemporaryDir folder;
-    const QString listFile = folder.filePath("words.lst");
-    SaveLargestList(listFile.toStdString());
-
-    TSilentCuePlayer silence;
-    TBenchDialogs dialogs(listFile);
-    TForm1 window;
-    Form1 = &window;
-    window.show();
-    window.PageControl1->setCurrentWidget(window.QuizPage);
+    TBenchWindow bench(&TForm1::QuizPage);
+    TForm1& window = bench.Form;
     TPaintWatch watch(window.WordLbl);
     QCoreApplication::processEvents();
 
@@ -93,7 +82,7 @@ int main(int argc, char* argv[]) {
     window.CompareBtn->click();
     window.CorrectBtn->click();
     const double quizMs = ElapsedMs(wholeQuiz);
-    if (dialogs.Notices != 1 || window.CorrectCount != Questions) {
+    if (bench.Dialogs.Notices != 1 || window.CorrectCount != Questions) {
         std::fprintf(stderr, "the quiz did not end as expected\n");
         return 1;
     }
@@ -110,6 +99,5 @@ int main(int argc, char* argv[]) {
                              std::to_string(verdictToQuestionMs.size()) + " questions)";
     PrintSummaryRow({what + ", median", FormatMilliseconds(median), "-", "-", "-", "-"});
     PrintSummaryRow({what + ", worst", FormatMilliseconds(worst), "-", "-", "-", "-"});
-    Form1 = nullptr;
     return 0;
 }
