@@ -17,7 +17,10 @@ namespace {
 // playingChanged(false) comes late or, with no sound server, never: the wait
 // for a synchronous cue ends by the clock at the latest.
 constexpr std::chrono::milliseconds EndMargin{150};
-constexpr std::chrono::milliseconds LoadingBound{1000};
+// An output may lag well behind the stream: a sound server under load, a
+// wireless headset. The last cue, the close cue above all, is heard to its
+// end before the program takes its stream away, unless that takes longer.
+constexpr std::chrono::milliseconds QuitBound{2000};
 
 bool IsLoaded(const QSoundEffect* effect) {
     return effect->status() == QSoundEffect::Ready || effect->status() == QSoundEffect::Error;
@@ -34,7 +37,7 @@ bool HasEnded(const QSoundEffect* effect) {
 TSoundCuePlayer::TSoundCuePlayer(QObject* parent, QStringList cueFolders)
     : QObject(parent), cueFolders_(std::move(cueFolders)) {
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-            &TSoundCuePlayer::SettleLoading);
+            &TSoundCuePlayer::SettleAtQuit);
 }
 
 void TSoundCuePlayer::Play(const QString& name, int mode) {
@@ -99,27 +102,32 @@ void TSoundCuePlayer::WaitUntilEnded(QSoundEffect* effect, std::chrono::millisec
     wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TSoundCuePlayer::SettleLoading() {
+void TSoundCuePlayer::SettleAtQuit() {
     QList<QPointer<QSoundEffect>> effects;
     for (QSoundEffect* effect : findChildren<QSoundEffect*>())
         effects << effect;
     // An effect that ends meanwhile is deleted.
-    auto allLoaded = [&effects] {
-        return std::all_of(
-            effects.begin(), effects.end(),
-            [](const QPointer<QSoundEffect>& effect) { return !effect || IsLoaded(effect); });
+    auto allSettled = [&effects] {
+        return std::all_of(effects.begin(), effects.end(),
+                           [](const QPointer<QSoundEffect>& effect) {
+                               return !effect || (IsLoaded(effect) && HasEnded(effect));
+                           });
     };
-    if (allLoaded())
+    if (allSettled())
         return;
     QEventLoop wait;
     QTimer deadline;
     deadline.setSingleShot(true);
     connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
-    for (QSoundEffect* effect : std::as_const(effects))
-        connect(effect, &QSoundEffect::statusChanged, &wait, [&] {
-            if (allLoaded())
-                wait.quit();
-        });
-    deadline.start(LoadingBound);
+    auto quitWhenSettled = [&] {
+        if (allSettled())
+            wait.quit();
+    };
+    for (QSoundEffect* effect : std::as_const(effects)) {
+        connect(effect, &QSoundEffect::statusChanged, &wait, quitWhenSettled);
+        connect(effect, &QSoundEffect::playingChanged, &wait, quitWhenSettled);
+        connect(effect, &QObject::destroyed, &wait, quitWhenSettled);
+    }
+    deadline.start(QuitBound);
     wait.exec(QEventLoop::ExcludeUserInputEvents);
 }

@@ -35,8 +35,9 @@ private:
     // Holds the caller until the effect has ended, taking no user input
     // meanwhile; never longer than the cue's length and a margin.
     static void WaitUntilEnded(QSoundEffect* effect, std::chrono::milliseconds length);
-    // Lets effects still being decoded finish before the program ends.
-    void SettleLoading();
+    // Lets effects still being decoded or played finish before the program
+    // ends.
+    void SettleAtQuit();
 
     QStringList cueFolders_;
     QHash<QString, std::optional<TCueFile>> cueFiles_;

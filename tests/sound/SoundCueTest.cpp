@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "app/WaveFile.h"
 #include "quiz/SpinEdit.h"
+#include "tests/sound/CueBursts.h"
 #include "tests/sound/SoundServer.h"
 #include "tests/support/TestSupport.h"
 
@@ -33,60 +34,6 @@
 using std::chrono::milliseconds;
 
 namespace {
-
-const QString CueFolder = LEXICRAM_BUILT_CUE_DIR;
-
-// A burst is a stretch of sound: samples above the level, with no quiet gap
-// longer than the gap inside it.
-constexpr int BurstLevel = 300; // of 32767
-constexpr int BurstGap = TSoundServer::SampleRate * 80 / 1000;
-
-struct TBurst {
-    double Milliseconds = 0;
-    double Energy = 0; // sum of the squared samples, in millions
-};
-
-std::vector<TBurst> FindBursts(const std::vector<qint16>& samples) {
-    std::vector<TBurst> bursts;
-    std::size_t first = 0, last = 0;
-    bool inBurst = false;
-    double energy = 0;
-    auto close = [&] {
-        bursts.push_back(
-            {double(last - first + 1) * 1000 / TSoundServer::SampleRate, energy / 1e6});
-    };
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        if (inBurst)
-            energy += double(samples[i]) * samples[i];
-        if (std::abs(int(samples[i])) <= BurstLevel)
-            continue;
-        if (inBurst && i - last > std::size_t(BurstGap)) {
-            close();
-            inBurst = false;
-        }
-        if (!inBurst) {
-            inBurst = true;
-            first = i;
-            energy = double(samples[i]) * samples[i];
-        }
-        last = i;
-    }
-    if (inBurst)
-        close();
-    return bursts;
-}
-
-// The samples of a cue file the build wrote (canonical 44-byte header).
-std::vector<qint16> CueSamples(const QString& name) {
-    QFile file(CueFolder + '/' + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read the cue %s", qPrintable(name));
-    const QByteArray bytes = file.readAll();
-    std::vector<qint16> samples;
-    for (qsizetype at = 44; at + 1 < bytes.size(); at += 2)
-        samples.push_back(qFromLittleEndian<qint16>(bytes.constData() + at));
-    return samples;
-}
 
 // Compares the bursts heard with the cues played, one burst a cue, in order,
 // each as long and as loud as its file; empty when they match. The server

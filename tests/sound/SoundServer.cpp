@@ -15,17 +15,18 @@ constexpr int StartBound = 10000; // milliseconds
 // Clients are let in without a cookie, so no file outside the folder is used.
 // The sink takes the cue files' own format, so nothing is converted; without
 // rewinds the start of every new stream reaches the monitor too.
-QByteArray ServerScript() {
+QByteArray ServerScript(TOutput output) {
     return "load-module module-native-protocol-unix auth-anonymous=1\n"
-           "load-module module-null-sink sink_name=out channels=1 norewinds=1 rate=" +
+           "load-module module-null-sink sink_name=out channels=1 rate=" +
            QByteArray::number(TSoundServer::SampleRate) +
+           (output == TOutput::Prompt ? " norewinds=1" : "") +
            "\n"
            "set-default-sink out\n";
 }
 
 } // namespace
 
-TSoundServer::TSoundServer() {
+TSoundServer::TSoundServer(TOutput output) : output_(output) {
     daemon_.setProcessChannelMode(QProcess::MergedChannels);
 }
 
@@ -44,7 +45,7 @@ bool TSoundServer::Start(QString* whyNot) {
     if (!folder_.isValid() || !QDir().mkdir(runtime) ||
         !QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner) ||
-        !script.open(QIODevice::WriteOnly) || script.write(ServerScript()) < 0) {
+        !script.open(QIODevice::WriteOnly) || script.write(ServerScript(output_)) < 0) {
         *whyNot = "cannot set up the server's folder " + folder_.path();
         return false;
     }
@@ -89,10 +90,17 @@ TSinkRecording::~TSinkRecording() {
     }
 }
 
-bool TSinkRecording::Start(QString* whyNot) {
-    recorder_.start("parec", {"-d", "out.monitor", "--raw", "--format=s16le",
-                              "--rate=" + QString::number(TSoundServer::SampleRate), "--channels=1",
-                              "--latency-msec=20"});
+bool TSinkRecording::Start(QString* whyNot, TOutput output) {
+    QStringList arguments = {"-d",
+                             "out.monitor",
+                             "--raw",
+                             "--format=s16le",
+                             "--rate=" + QString::number(TSoundServer::SampleRate),
+                             "--channels=1"};
+    output_ = output;
+    if (output == TOutput::Prompt)
+        arguments << "--latency-msec=20";
+    recorder_.start("parec", arguments);
     // Recording has begun once the first samples come.
     if (!recorder_.waitForStarted(StartBound) ||
         !QTest::qWaitFor([&] { return recorder_.bytesAvailable() > 0; }, StartBound)) {
@@ -104,8 +112,9 @@ bool TSinkRecording::Start(QString* whyNot) {
 }
 
 std::vector<qint16> TSinkRecording::Stop() {
-    // What is played last reaches the monitor a little later.
-    QTest::qWait(500);
+    // What is played last reaches the monitor a little later; listening in
+    // large fragments, a fragment or two later.
+    QTest::qWait(output_ == TOutput::Prompt ? 500 : 5000);
     recorder_.terminate();
     recorder_.waitForFinished();
     const QByteArray bytes = recorder_.readAllStandardOutput();

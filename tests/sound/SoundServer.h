@@ -9,12 +9,22 @@
 
 #include <vector>
 
+// How far the sink plays behind the streams played to it.
+enum class TOutput {
+    // Promptly: what a stream gives reaches the monitor unchanged, at once.
+    Prompt,
+    // Over a second behind, as a desktop's sound server that buffers ahead
+    // may be: the sink may rewind, and the recording listens in large
+    // fragments, which lets the sink run late.
+    Lagging
+};
+
 class TSoundServer {
 public:
     // Recordings are mono 16-bit samples at the rate of the cue files.
     static constexpr int SampleRate = 22050;
 
-    TSoundServer();
+    explicit TSoundServer(TOutput output = TOutput::Prompt);
     ~TSoundServer();
     TSoundServer(const TSoundServer&) = delete;
     TSoundServer& operator=(const TSoundServer&) = delete;
@@ -26,6 +36,7 @@ public:
     void Kill();
 
 private:
+    TOutput output_;
     QTemporaryDir folder_;
     QProcess daemon_;
 };
@@ -34,9 +45,10 @@ private:
 class TSinkRecording {
 public:
     ~TSinkRecording();
-    bool Start(QString* whyNot);
+    bool Start(QString* whyNot, TOutput output = TOutput::Prompt);
     std::vector<qint16> Stop();
 
 private:
+    TOutput output_ = TOutput::Prompt;
     QProcess recorder_;
 };
