@@ -4,34 +4,21 @@
 #include "app/SoundCuePlayer.h"
 #include "app/Unit1.h"
 #include "tests/sound/CueBursts.h"
-#include "tests/sound/SoundServer.h"
+#include "tests/sound/SoundServerTest.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QTest>
 #include <QTimer>
 
 #include <cmath>
 
-class TestCloseCue : public QObject {
+class TestCloseCue : public TSoundServerTest {
     Q_OBJECT
 
-    TSoundServer server{TOutput::Lagging};
+public:
+    TestCloseCue() : TSoundServerTest(TOutput::Lagging) {}
 
 private slots:
-    void initTestCase() {
-        QString whyNot;
-        if (!server.Start(&whyNot)) {
-            // CI installs the server: there it must run.
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL(qPrintable("no sound server could be started: " + whyNot));
-            QSKIP(qPrintable("no sound server could be started: " + whyNot));
-        }
-        QVERIFY2(!QMediaDevices::audioOutputs().isEmpty(),
-                 "the sound server runs, but Qt Multimedia sees no audio output");
-    }
-
     // Closed as the user closes it: the last window goes, the application's
     // event loop ends, then the window and the player are destroyed.
     void closeCueIsHeardWholeBeforeTheProgramEnds() {

@@ -6,16 +6,14 @@
 #include "app/WaveFile.h"
 #include "quiz/SpinEdit.h"
 #include "tests/sound/CueBursts.h"
-#include "tests/sound/SoundServer.h"
+#include "tests/sound/SoundServerTest.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -146,25 +144,13 @@ void WaitForCue(const QString& name) {
 
 } // namespace
 
-class TestSoundCues : public QObject {
+class TestSoundCues : public TSoundServerTest {
     Q_OBJECT
 
-    TSoundServer server;
     QTemporaryDir folder;
 
 private slots:
-    void initTestCase() {
-        QVERIFY(folder.isValid());
-        QString whyNot;
-        if (!server.Start(&whyNot)) {
-            // CI installs the server: there it must run.
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL(qPrintable("no sound server could be started: " + whyNot));
-            QSKIP(qPrintable("no sound server could be started: " + whyNot));
-        }
-        QVERIFY2(!QMediaDevices::audioOutputs().isEmpty(),
-                 "the sound server runs, but Qt Multimedia sees no audio output");
-    }
+    void init() { QVERIFY(folder.isValid()); }
 
     // Replaying one cue many times in a run once wore it out from about its
     // fifth play: silent, late, twice or garbled.
@@ -268,7 +254,7 @@ private slots:
         TSoundCuePlayer player(nullptr, {folder.path()});
         bool killedDuringCue = false;
         const TLater kill(300, [&] {
-            server.Kill();
+            Server().Kill();
             killedDuringCue = true;
         });
         QElapsedTimer clock;
