@@ -18,7 +18,6 @@ void TForm1::BuildEnterPage() {
     QWidget* page = EnterPage;
 
     Label1 = MakeLabel(page, "Label1", "Enter Word Here:", {8, 0, 83, 13});
-
     SizeToText(Label1);
 
     WordEdit = new QLineEdit("WordEdit", page);
@@ -27,7 +26,6 @@ void TForm1::BuildEnterPage() {
     WordEdit->setMaxLength(std::numeric_limits<int>::max());
 
     Label2 = MakeLabel(page, "Label2", "Enter Definition Here:", {8, 56, 101, 13});
-
     SizeToText(Label2);
 
     // Enter starts a new line; Tab moves on to the next control.
@@ -37,7 +35,6 @@ void TForm1::BuildEnterPage() {
     DeleteWordBtn = MakeButton(page, "DeleteWordBtn", "Delete Word From List", {0, 192, 161, 25});
 
     CountLbl = MakeLabel(page, "CountLbl", "Questions: 0 ", {24, 240, 62, 13});
-
     SizeToText(CountLbl);
 
     clearlistbtn = MakePictureButton(page, "clearlistbtn", "Clear List", {8, 296, 105, 25},
