@@ -24,7 +24,7 @@ private slots:
     void closeCueIsHeardWholeBeforeTheProgramEnds() {
         TSinkRecording recording;
         QString whyNot;
-        QVERIFY2(recording.Start(&whyNot, TOutput::Lagging), qPrintable(whyNot));
+        QVERIFY2(recording.Start(&whyNot, Server().Output()), qPrintable(whyNot));
         {
             TSoundCuePlayer player(nullptr, {CueFolder});
             SetCuePlayer(&player);

@@ -34,6 +34,7 @@ public:
     bool Start(QString* whyNot);
     // Ends the server at once, as a crash would.
     void Kill();
+    TOutput Output() const { return output_; }
 
 private:
     TOutput output_;
@@ -41,7 +42,8 @@ private:
     QProcess daemon_;
 };
 
-// Records the sink's monitor from Start to Stop.
+// Records the sink's monitor from Start to Stop, listening as the server's
+// output asks.
 class TSinkRecording {
 public:
     ~TSinkRecording();
