@@ -3,6 +3,7 @@
 #include "app/ApplicationTitle.h"
 #include "app/Fonts.h"
 #include "app/Pictures.h"
+#include "app/text/ListEncoding.h"
 
 #include <QApplication>
 
@@ -11,4 +12,6 @@ void SetUpApplication() {
     QApplication::setApplicationName(ApplicationTitle());
     QApplication::setWindowIcon(MainIcon());
     QApplication::setFont(WindowFont());
+    // The run stores its text in the page of the system's language.
+    RunCodePage();
 }

@@ -1,8 +1,8 @@
 #include "app/HandlerGuard.h"
 
-#include "app/AnsiText.h"
 #include "app/ApplicationTitle.h"
 #include "app/Dialogs.h"
+#include "app/text/ListEncoding.h"
 
 std::string ErrorBoxText(const std::string& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
@@ -11,5 +11,5 @@ std::string ErrorBoxText(const std::string& message) {
 }
 
 void ShowApplicationError(QWidget* parent, const char* message) {
-    Dialogs().ShowError(parent, ApplicationTitle(), AnsiToQString(ErrorBoxText(message)));
+    Dialogs().ShowError(parent, ApplicationTitle(), RunTextCodec().Decode(ErrorBoxText(message)));
 }

@@ -7,6 +7,7 @@
 #include "app/PageFitting.h"
 #include "app/Pictures.h"
 #include "app/WindowPlacement.h"
+#include "app/text/ListEncoding.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -16,7 +17,8 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), EditListText(&RunTextCodec()), QuizListText(&RunTextCodec()) {
     setObjectName("Form1");
     setWindowTitle("The LEXICRAM by Orvandel");
     setWindowIcon(MainIcon());

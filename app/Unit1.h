@@ -22,6 +22,7 @@ class QTabWidget;
 class TChart;
 class TRadioGroup;
 class TSpinEdit;
+class TTextCodec;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -62,6 +63,10 @@ public:
     void SaveBtnClick(QObject* Sender);
     void LoadListBtnClick(QObject* Sender);
     void clearlistbtnClick(QObject* Sender);
+    // The encoding of EditTable's text: the run's page, or UTF-8 after a
+    // list in UTF-8 was loaded.
+    const TTextCodec* EditListText = nullptr;
+    void ShowListInItsEncoding();
 
     // --- Quiz page (quiz/) ---
     QPushButton* LoadQuizBtn = nullptr;
@@ -90,6 +95,8 @@ public:
     std::string CurrentDefinition;
     int CorrectCount = 0;
     int WrongCount = 0;
+    // The encoding of QuizTable's text, as EditListText is EditTable's.
+    const TTextCodec* QuizListText = nullptr;
 
     void LoadQuizBtnClick(QObject* Sender);
     void RadioGroup1Click(QObject* Sender);

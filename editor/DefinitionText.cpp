@@ -1,6 +1,7 @@
 #include "editor/DefinitionText.h"
 
-#include "app/AnsiText.h"
+#include "app/text/TextCodec.h"
+#include "store/WordTable.h"
 
 #include <QPlainTextEdit>
 
@@ -14,11 +15,11 @@ QString DefinitionTextOf(const QPlainTextEdit& memo) {
     return text;
 }
 
-std::string DefinitionOf(const QPlainTextEdit& memo) {
-    return QStringToAnsi(DefinitionTextOf(memo));
+std::string DefinitionOf(const QPlainTextEdit& memo, const TTextCodec& encoding) {
+    return encoding.EncodeWithin(DefinitionTextOf(memo), MaxDefinitionLength);
 }
 
-void ShowDefinition(QPlainTextEdit& memo, std::string_view definition) {
+void ShowDefinition(QPlainTextEdit& memo, std::string_view definition, const TTextCodec& encoding) {
     // The box starts a new line at each CR LF, lone CR or LF.
-    memo.setPlainText(AnsiToQString(definition));
+    memo.setPlainText(encoding.Decode(definition));
 }

@@ -1,12 +1,12 @@
 // The Enter page's six commands. The list box and EditTable stay in step:
 // entry k of the list box stands for slot k+1.
 
-#include "app/AnsiText.h"
 #include "app/Cues.h"
 #include "app/Dialogs.h"
 #include "app/FileDialogs.h"
 #include "app/PageControls.h"
 #include "app/Unit1.h"
+#include "app/text/ListEncoding.h"
 #include "editor/DefinitionText.h"
 #include "editor/ListBox.h"
 #include "store/WordListFile.h"
@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 
@@ -43,14 +44,17 @@ void TForm1::AddWordBtnClick(QObject*) {
     // What the file cannot hold would be stored as '?' without a word; the
     // boxes keep the text so that the learner can change it.
     const QString definition = DefinitionTextOf(*DefinitionMemo);
-    const QStringList unheld = CharactersWithoutByte(word + definition);
+    const QStringList unheld = EditListText->CharactersWithoutBytes(word + definition);
     if (!unheld.isEmpty()) {
         Dialogs().Inform(this, UnheldCharactersNotice + unheld.join(' '));
         return;
     }
     StringList->addItem(word);
     const int count = StringList->count();
-    StoreEntry(EditTable, count, QStringToAnsi(word), QStringToAnsi(definition));
+    // Where a character may take several bytes, the table keeps the whole
+    // characters that fit.
+    StoreEntry(EditTable, count, EditListText->EncodeWithin(word, MaxWordLength),
+               DefinitionOf(*DefinitionMemo, *EditListText));
     StringList->setCurrentRow(count - 1);
     PlayCue(Cue::AddWord, SND_ASYNC);
     ShowCount(CountLbl, count);
@@ -73,8 +77,8 @@ void TForm1::StringListClick(QObject*) {
     if (row < 0)
         return;
     const auto [word, definition] = GetEntry(EditTable, row + 1);
-    WordEdit->setText(AnsiToQString(word));
-    ShowDefinition(*DefinitionMemo, definition);
+    WordEdit->setText(EditListText->Decode(word));
+    ShowDefinition(*DefinitionMemo, definition, *EditListText);
     PlayCue(Cue::SelectEntry, SND_ASYNC);
 }
 
@@ -95,13 +99,19 @@ void TForm1::LoadListBtnClick(QObject* Sender) {
         return;
     StringList->clear();
     ClearTable(EditTable);
+    EditListText = &RunTextCodec();
     {
         // Blank word lines leave gaps in the table but add nothing to the list
         // box; closing them, after a load that failed midway too, keeps entry k
-        // standing for slot k+1.
-        const auto closeGaps = qScopeGuard([] { CompactTable(EditTable); });
-        LoadWordList(EditTable, FileNameForStore(*fileName),
-                     [this](const std::string& word) { StringList->addItem(AnsiToQString(word)); });
+        // standing for slot k+1. Whether the list is in UTF-8 shows only once
+        // it is read.
+        const auto closeGapsAndShowText = qScopeGuard([this] {
+            CompactTable(EditTable);
+            ShowListInItsEncoding();
+        });
+        LoadWordList(EditTable, FileNameForStore(*fileName), [this](const std::string& word) {
+            StringList->addItem(EditListText->Decode(word));
+        });
     }
     PlayCue(Cue::LoadList, SND_ASYNC);
 }
@@ -111,4 +121,14 @@ void TForm1::clearlistbtnClick(QObject*) {
         return;
     ClearTable(EditTable);
     StringList->clear();
+    EditListText = &RunTextCodec();
+}
+
+void TForm1::ShowListInItsEncoding() {
+    const TTextCodec& loaded = TextCodecOfLoadedList(EditTable);
+    if (&loaded == EditListText)
+        return;
+    EditListText = &loaded;
+    for (int row = 0; row < StringList->count(); ++row)
+        StringList->item(row)->setText(EditListText->Decode(GetEntry(EditTable, row + 1).first));
 }

@@ -1,13 +1,13 @@
 // The quiz's handlers and the four steps they share. The enabled flags of the
 // Quiz page's controls carry the quiz's state: Idle, Ready, Asking, Revealed,
 // Finished.
-#include "app/AnsiText.h"
 #include "app/Cues.h"
 #include "app/Dialogs.h"
 #include "app/FileDialogs.h"
 #include "app/PageControls.h"
 #include "app/PaintingHold.h"
 #include "app/Unit1.h"
+#include "app/text/ListEncoding.h"
 #include "chart/Chart.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizDraw.h"
@@ -60,7 +60,10 @@ void TForm1::LoadQuizBtnClick(QObject*) {
     {
         // Words after an empty word line would lie beyond slot WordCount, where
         // no draw reaches them; a load that failed midway may leave them too.
-        const auto closeGaps = qScopeGuard([] { CompactTable(QuizTable); });
+        const auto closeGapsAndTellText = qScopeGuard([this] {
+            CompactTable(QuizTable);
+            QuizListText = &TextCodecOfLoadedList(QuizTable);
+        });
         LoadWordList(QuizTable, FileNameForStore(*fileName));
     }
     PlayCue(Cue::LoadList, SND_ASYNC);
@@ -120,9 +123,9 @@ void TForm1::PresentQuestion() {
     const int slot = PickQuestion();
     const auto [word, definition] = GetEntry(QuizTable, slot);
     if (QuizType == QuizDefinitions)
-        ShowWithFontShrunkToFit(WordLbl, AnsiToQString(word), QuestionPixelSize);
+        ShowWithFontShrunkToFit(WordLbl, QuizListText->Decode(word), QuestionPixelSize);
     else if (QuizType == QuizWords)
-        ShowWithFontShrunkToFit(WordLbl, AnsiToQString(definition), QuestionPixelSize);
+        ShowWithFontShrunkToFit(WordLbl, QuizListText->Decode(definition), QuestionPixelSize);
     CurrentWord = word;
     CurrentDefinition = definition;
     PlayCue(Cue::Question, SND_SYNC);
@@ -143,9 +146,9 @@ void TForm1::PresentQuestion() {
 
 void TForm1::CompareBtnClick(QObject*) {
     if (QuizType == QuizDefinitions)
-        Memo2->setPlainText(AnsiToQString(CurrentDefinition));
+        Memo2->setPlainText(QuizListText->Decode(CurrentDefinition));
     else if (QuizType == QuizWords)
-        Memo2->setPlainText(AnsiToQString(CurrentWord));
+        Memo2->setPlainText(QuizListText->Decode(CurrentWord));
     DescribeExpectedAnswerBox(Memo2);
     // The expected answer box is reached only with Tab; a screen reader
     // speaks a new description of the control that has the focus, which is

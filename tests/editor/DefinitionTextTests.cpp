@@ -1,5 +1,6 @@
 // The definition box's text and the table's bytes: line breaks as CR LF.
 
+#include "app/text/TextCodec.h"
 #include "editor/DefinitionText.h"
 #include "tests/support/TestClasses.h"
 
@@ -38,6 +39,10 @@ QByteArray Bytes(const std::string& text) {
     return QByteArray::fromStdString(text);
 }
 
+const TTextCodec& Western() {
+    return TTextCodec::OfCodePage(1252);
+}
+
 } // namespace
 
 void TDefinitionTextTests::typedText_data() {
@@ -63,7 +68,7 @@ void TDefinitionTextTests::typedText() {
     QPlainTextEdit memo;
     memo.resize(201, 89);
     Type(&memo, typed);
-    QCOMPARE(Bytes(DefinitionOf(memo)), stored);
+    QCOMPARE(Bytes(DefinitionOf(memo, Western())), stored);
 }
 
 void TDefinitionTextTests::storedText_data() {
@@ -80,14 +85,15 @@ void TDefinitionTextTests::storedText() {
     QFETCH(QByteArray, stored);
     QFETCH(QStringList, lines);
     QPlainTextEdit memo;
-    ShowDefinition(memo, stored.toStdString());
+    ShowDefinition(memo, stored.toStdString(), Western());
 
     QStringList shown;
     for (auto block = memo.document()->begin(); block.isValid(); block = block.next())
         shown << block.text();
     QCOMPARE(shown, lines);
     // Shown again, the text goes back to the table with CR LF line breaks.
-    QCOMPARE(Bytes(DefinitionOf(memo)), stored.replace("\r\n", "\n").replace("\n", "\r\n"));
+    QCOMPARE(Bytes(DefinitionOf(memo, Western())),
+             stored.replace("\r\n", "\n").replace("\n", "\r\n"));
 }
 
 LEXICRAM_TEST_CLASS(TDefinitionTextTests);
