@@ -13,6 +13,10 @@ cd "$(dirname "$0")"
 BUILD_DIR=${BUILD_DIR:-build}
 PACKAGES=(g++ cmake make pkgconf qt6-base-dev qt6-multimedia-dev libqcustomplot-dev
           libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
+# Letters of every script the tests and screenshots show: DejaVu holds the
+# Latin, Greek, Cyrillic, Hebrew and Arabic ones; Chinese, Japanese and Korean
+# come from WenQuanYi Micro Hei, Thai from Loma.
+PACKAGES+=(fonts-wqy-microhei fonts-tlwg-loma-otf)
 # The desktop files' validators, the Debian package's tools (dpkg-shlibdeps
 # and file) and the virtual X display for the screenshots.
 PACKAGES+=(desktop-file-utils appstream dpkg-dev file xvfb xauth)

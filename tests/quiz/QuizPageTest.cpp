@@ -6,6 +6,7 @@
 #include "quiz/RadioGroup.h"
 #include "quiz/SpinEdit.h"
 #include "store/WordTable.h"
+#include "tests/support/RunCodePage.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QAccessible>
@@ -424,6 +425,46 @@ private slots:
         QCOMPARE(form->Memo2->toPlainText(), expectedAnswer);
         QCOMPARE(cues->Names().count("roll.wav"), 2);
         QCOMPARE(form->CorrectCount + form->WrongCount, 0);
+    }
+
+    // A list written in the run's page on Windows, or in UTF-8 on this
+    // desktop, is asked and answered as written.
+    void questionsInTheListsEncoding_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QByteArray>("definition");
+        QTest::addColumn<int>("quizType");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("expectedAnswer");
+        QTest::addRow("Russian") << 1251 << QByteArray("\xea\xee\xf8\xea\xe0")
+                                 << QByteArray("\xe6\xe8\xe2\xee\xf2\xed\xee\xe5") << 0 << "кошка"
+                                 << "животное";
+        QTest::addRow("Japanese, words asked")
+            << 932 << QByteArray("\x94\x4c") << QByteArray("\x82\xcb\x82\xb1") << 1 << "ねこ"
+            << "猫";
+        QTest::addRow("Greek") << 1253 << QByteArray("\xf3\xf0\xdf\xf4\xe9") << QByteArray("house")
+                               << 0 << "σπίτι"
+                               << "house";
+        QTest::addRow("UTF-8 in a Western run")
+            << 1252 << QByteArray("caf\xc3\xa9") << QByteArray("\xd0\xba\xd0\xbe\xd1\x84\xd0\xb5")
+            << 0 << "café"
+            << "кофе";
+    }
+    void questionsInTheListsEncoding() {
+        QFETCH(int, page);
+        QFETCH(QByteArray, word);
+        QFETCH(QByteArray, definition);
+        QFETCH(int, quizType);
+        QFETCH(QString, question);
+        QFETCH(QString, expectedAnswer);
+        const TRunCodePageScope run(page);
+
+        Load(WriteList("written.lst", {{word, definition}}));
+        SelectQuizType(quizType);
+        Start("1");
+        QCOMPARE(form->WordLbl->text(), question);
+        form->CompareBtn->click();
+        QCOMPARE(form->Memo2->toPlainText(), expectedAnswer);
     }
 
     void loadDuringQuizEndsItSilently() {

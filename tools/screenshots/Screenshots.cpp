@@ -1,7 +1,11 @@
 // Builds the window as the program does, fills it with a short word list and
 // a quiz through its own controls, and saves a picture of each page.
 //   lexicram_screenshots <folder>
-// writes <folder>/enter.png, quiz.png, information.png and graph.png.
+// writes <folder>/enter.png, quiz.png, information.png and graph.png;
+//   lexicram_screenshots <folder> ru|ja|he
+// types a list in Russian, Japanese or Hebrew instead and writes
+// <folder>/enter-ru.png and quiz-ru.png (and so on). The run's code page comes
+// from the locale, as the program's does: start it with LC_CTYPE set.
 #include "app/ApplicationSetup.h"
 #include "app/Unit1.h"
 #include "editor/ListBox.h"
@@ -19,11 +23,15 @@
 #include <QTest>
 
 #include <cstdio>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
-const std::pair<const char*, const char*> DemoWords[] = {
+using TDemoList = std::vector<std::pair<QString, QString>>;
+
+const TDemoList EnglishWords = {
     {"ephemeral", "lasting for a very short time"},
     {"gregarious", "fond of company; sociable"},
     {"laconic", "using very few words"},
@@ -31,6 +39,51 @@ const std::pair<const char*, const char*> DemoWords[] = {
     {"quixotic", "exceedingly idealistic; unrealistic and impractical"},
     {"sanguine", "optimistic, especially in a bad situation"},
 };
+
+const TDemoList RussianWords = {
+    {"мимолётный", "длящийся очень короткое время"},
+    {"общительный", "любящий общество других людей"},
+    {"лаконичный", "выражающийся немногими словами"},
+    {"упрямый", "не желающий менять своё мнение"},
+    {"донкихотский", "благородный, но оторванный от жизни"},
+    {"жизнерадостный", "полный бодрости и веселья"},
+};
+
+const TDemoList JapaneseWords = {
+    {"儚い", "はかない。長くは続かないこと"},
+    {"社交的", "しゃこうてき。人と付き合うのが好きなこと"},
+    {"簡潔", "かんけつ。言葉が少なく要点をついていること"},
+    {"頑固", "がんこ。考えを変えようとしないこと"},
+    {"理想主義", "りそうしゅぎ。理想を追い求める考え方"},
+    {"楽観的", "らっかんてき。物事がうまくいくと考えること"},
+};
+
+const TDemoList HebrewWords = {
+    {"שלום", "peace; also hello and goodbye"},
+    {"חולף", "נמשך זמן קצר מאוד"},
+    {"חברותי", "אוהב חברה של אנשים"},
+    {"עקשן", "מסרב לשנות את דעתו"},
+    {"ספר", "book"},
+    {"אופטימי", "מאמין שהכול יסתדר"},
+};
+
+struct TDemo {
+    const TDemoList* Words;
+    QString Answer;
+    QString Suffix;
+};
+
+std::optional<TDemo> DemoOf(const QString& language) {
+    if (language.isEmpty())
+        return TDemo{&EnglishWords, "short-lived", ""};
+    if (language == "ru")
+        return TDemo{&RussianWords, "недолгий", "-ru"};
+    if (language == "ja")
+        return TDemo{&JapaneseWords, "すぐに消えること", "-ja"};
+    if (language == "he")
+        return TDemo{&HebrewWords, "קצר", "-he"};
+    return std::nullopt;
+}
 
 bool SavePage(TForm1& window, QWidget* page, const QDir& folder, const QString& name) {
     window.PageControl1->setCurrentWidget(page);
@@ -43,7 +96,7 @@ bool SavePage(TForm1& window, QWidget* page, const QDir& folder, const QString& 
 }
 
 void AnswerQuestion(TForm1& window, bool right) {
-    QTest::keyClicks(window.Memo1, "a guess");
+    window.Memo1->setPlainText("a guess");
     window.CompareBtn->click();
     (right ? window.CorrectBtn : window.wrongbtn)->click();
 }
@@ -52,8 +105,9 @@ void AnswerQuestion(TForm1& window, bool right) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    const std::optional<TDemo> demo = DemoOf(argc == 3 ? QString::fromLocal8Bit(argv[2]) : "");
+    if ((argc != 2 && argc != 3) || !demo) {
+        std::fprintf(stderr, "usage: %s <folder> [ru|ja|he]\n", argv[0]);
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -71,7 +125,7 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
 
-    for (const auto& [word, definition] : DemoWords) {
+    for (const auto& [word, definition] : *demo->Words) {
         window.WordEdit->setText(word);
         window.DefinitionMemo->setPlainText(definition);
         window.AddWordBtn->click();
@@ -81,7 +135,7 @@ int main(int argc, char* argv[]) {
     window.SaveBtn->click();
     window.StringList->setCurrentRow(2);
     emit static_cast<TListBox*>(window.StringList)->Click();
-    bool saved = SavePage(window, window.EnterPage, folder, "enter");
+    bool saved = SavePage(window, window.EnterPage, folder, "enter" + demo->Suffix);
 
     // Two finished quizzes for the chart, then a third one under way.
     const bool verdicts[][3] = {{true, true, false}, {true, false, false}};
@@ -97,12 +151,14 @@ int main(int argc, char* argv[]) {
     window.LoadQuizBtn->click();
     window.SpinEdit1->SetValue(4);
     window.StartBtn->click();
-    QTest::keyClicks(window.Memo1, "short-lived");
+    window.Memo1->setPlainText(demo->Answer);
     window.CompareBtn->click();
-    saved = SavePage(window, window.QuizPage, folder, "quiz") && saved;
+    saved = SavePage(window, window.QuizPage, folder, "quiz" + demo->Suffix) && saved;
 
-    saved = SavePage(window, window.TabSheet1, folder, "information") && saved;
-    saved = SavePage(window, window.TabSheet2, folder, "graph") && saved;
+    if (demo->Suffix.isEmpty()) {
+        saved = SavePage(window, window.TabSheet1, folder, "information") && saved;
+        saved = SavePage(window, window.TabSheet2, folder, "graph") && saved;
+    }
     Form1 = nullptr;
     for (const QString& error : dialogs.Errors)
         std::fprintf(stderr, "error box: %s\n", qPrintable(error));
