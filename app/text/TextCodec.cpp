@@ -8,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -35,7 +36,7 @@ std::optional<std::string> EncodeDecomposed(const TCodePageConverter& converter,
         QString::fromUcs4(&character, 1).normalized(QString::NormalizationForm_D).toUcs4();
     if (decomposed.size() < 2)
         return std::nullopt;
-    QList<uint> letter{decomposed.first()};
+    std::u32string letter(1, static_cast<char32_t>(decomposed.first()));
     std::string marks;
     for (qsizetype i = 1; i < decomposed.size(); ++i) {
         const auto mark = static_cast<char32_t>(decomposed.at(i));
@@ -43,10 +44,10 @@ std::optional<std::string> EncodeDecomposed(const TCodePageConverter& converter,
         if (markBytes)
             marks += *markBytes;
         else
-            letter.append(mark);
+            letter += mark;
     }
     const QList<uint> composed =
-        QString::fromUcs4(reinterpret_cast<const char32_t*>(letter.data()), letter.size())
+        QString::fromUcs4(letter.data(), static_cast<qsizetype>(letter.size()))
             .normalized(QString::NormalizationForm_C)
             .toUcs4();
     if (marks.empty() || composed.size() != 1)
