@@ -6,6 +6,7 @@
 #include "app/PageControls.h"
 #include "app/PageFitting.h"
 #include "app/Pictures.h"
+#include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 
 #include <QAccessible>
@@ -19,6 +20,7 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle("The LEXICRAM by Orvandel");
+    AnnounceAsWindow(*this);
     setWindowIcon(MainIcon());
     setFont(WindowFont());
     QPalette buttonFace = palette();
