@@ -4,11 +4,19 @@
 #include <QCompleter>
 #include <QEvent>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 
 namespace {
+
+bool IsReturn(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 class TNameCompletionGuard : public QObject {
 public:
@@ -18,6 +26,7 @@ public:
         // Filters installed last see events first: the popup must exist, with
         // the completer's own filter on it, before this one goes on.
         popup_->installEventFilter(this);
+        nameEdit_->installEventFilter(this);
         dialog->installEventFilter(this);
         Detach();
     }
@@ -29,8 +38,10 @@ protected:
                 Attach();
             else if (event->type() == QEvent::Hide)
                 Detach();
-        } else if (watched == popupObject_) {
-            WatchPopup(event);
+        } else if ((watched == popupObject_ || watched == nameEdit_) && IsReturn(event)) {
+            // While the popup shows, the keys go to it first.
+            ChooseNameInField();
+            return true;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -48,28 +59,20 @@ private:
         nameEdit_->setCompleter(nullptr);
     }
 
-    void WatchPopup(QEvent* event) {
-        switch (event->type()) {
-        case QEvent::Show:
-            pickedInPopup_ = false;
-            break;
-        case QEvent::MouseButtonPress:
-            pickedInPopup_ = true;
-            break;
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
-                key == Qt::Key_PageDown)
-                pickedInPopup_ = true;
-            else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !pickedInPopup_)
-                // No completion was picked: the completer then passes Return
-                // on to the name field with the text as typed.
-                popup_->setCurrentIndex({});
-            break;
-        }
-        default:
-            break;
-        }
+    // The dialog's own choice: a folder opens in the dialog, any other name
+    // closes it, taken in the dialog's folder when it has none of its own.
+    void ChooseNameInField() {
+        auto* dialog = static_cast<QFileDialog*>(parent());
+        if (popup_)
+            popup_->hide();
+        // The typed name decides, not what the file list selected meanwhile.
+        if (auto* files = dialog->findChild<QAbstractItemView*>("listView"))
+            files->selectionModel()->clearSelection();
+        const QString folderBefore = dialog->directory().absolutePath();
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        // A folder was opened: the field is free for a name in it.
+        if (dialog->isVisible() && dialog->directory().absolutePath() != folderBefore)
+            nameEdit_->clear();
     }
 
     QLineEdit* nameEdit_;
@@ -80,7 +83,6 @@ private:
     // these plain addresses, never through the objects half gone.
     const QObject* const dialogObject_;
     const QObject* const popupObject_;
-    bool pickedInPopup_ = false;
 };
 
 } // namespace

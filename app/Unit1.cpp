@@ -6,6 +6,7 @@
 #include "app/PageControls.h"
 #include "app/PageFitting.h"
 #include "app/Pictures.h"
+#include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 #include "app/text/ListEncoding.h"
 
@@ -21,6 +22,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent), EditListText(&RunTextCodec()), QuizListText(&RunTextCodec()) {
     setObjectName("Form1");
     setWindowTitle("The LEXICRAM by Orvandel");
+    AnnounceAsWindow(*this);
     setWindowIcon(MainIcon());
     setFont(WindowFont());
     QPalette buttonFace = palette();

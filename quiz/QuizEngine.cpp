@@ -95,6 +95,10 @@ void TForm1::StartBtnClick(QObject*) {
     }
     // The question cue plays in the middle of these steps.
     const TPaintingHold hold(this);
+    // The first question puts the focus in the answer box; Start Test, about
+    // to be disabled, lets it go now rather than pass it to the next control
+    // on the way, which a screen reader would speak.
+    StartBtn->clearFocus();
     Group1->setEnabled(true);
     SpinEdit1->setEnabled(false);
     StartBtn->setEnabled(false);
@@ -129,16 +133,18 @@ void TForm1::PresentQuestion() {
     CurrentWord = word;
     CurrentDefinition = definition;
     PlayCue(Cue::Question, SND_SYNC);
+    // Every question before this one has had its verdict.
+    const int question = CorrectCount + WrongCount + 1;
+    DescribeAnswerBox(Memo1, question, question + QuestionsLeft - 1, Label4, WordLbl);
+    // Before the verdict buttons are disabled: the focus on one of them would
+    // pass through the others on its way, and a screen reader speaks each.
+    Memo1->setFocus();
     CorrectBtn->setEnabled(false);
     wrongbtn->setEnabled(false);
     Memo1->clear();
     Memo2->clear();
-    // Every question before this one has had its verdict.
-    const int question = CorrectCount + WrongCount + 1;
-    DescribeAnswerBox(Memo1, question, question + QuestionsLeft - 1, Label4, WordLbl);
     DescribeExpectedAnswerBox(Memo2);
     CompareBtn->setAccessibleDescription({});
-    Memo1->setFocus();
     EmptySlot(QuizTable, slot);
     --QuestionsLeft;
     ShowCounter(QuestionCounter, QuestionCounterPrefix, QuestionsLeft);
@@ -177,6 +183,11 @@ void TForm1::AdvanceQuiz() {
 }
 
 void TForm1::FinishQuiz() {
+    // The next step is a fresh load. As the box closes the window gives the
+    // focus back where the box found it, before any step below: on a verdict
+    // button, it would pass through the question group once that is
+    // disabled, and a screen reader speaks each control on the way.
+    LoadQuizBtn->setFocus();
     Dialogs().Inform(this, QuizFinishedNotice);
     Group1->setEnabled(false);
     LoadQuizBtn->setEnabled(true);
@@ -185,8 +196,5 @@ void TForm1::FinishQuiz() {
     Chart1->AddXY(0, 1.0, CorrectCount, "Correct Answers", clGreen);
     Chart1->AddXY(1, 2.0, WrongCount, "Wrong Answers", clRed);
     StartBtn->setEnabled(false);
-    // The focus was in the question group, now disabled; the next step is a
-    // fresh load.
-    LoadQuizBtn->setFocus();
     PlayCue(Cue::EndOfQuiz, SND_SYNC);
 }

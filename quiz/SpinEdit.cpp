@@ -1,5 +1,6 @@
 #include "quiz/SpinEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,8 +22,11 @@ bool IsTypeable(QChar c) {
 } // namespace
 
 TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
-    : QAbstractSpinBox(parent), minValue_(minValue), maxValue_(maxValue) {
+    : QAbstractSpinBox(parent), minValue_(minValue), maxValue_(maxValue),
+      announcedValue_(minValue) {
     SetValue(value);
+    announcedValue_ = Value();
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::AnnounceValue);
 }
 
 int TSpinEdit::Value() const {
@@ -33,6 +37,14 @@ int TSpinEdit::Value() const {
 
 void TSpinEdit::SetValue(int value) {
     lineEdit()->setText(QString::number(std::clamp(value, minValue_, maxValue_)));
+}
+
+void TSpinEdit::AnnounceValue() {
+    if (Value() == announcedValue_)
+        return;
+    announcedValue_ = Value();
+    QAccessibleValueChangeEvent changed(this, announcedValue_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TSpinEdit::ClampToRange() {

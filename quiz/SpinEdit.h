@@ -6,6 +6,11 @@
 
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // What a screen reader reads of a spin box: its number, range and step.
+    Q_PROPERTY(int value READ Value WRITE SetValue)
+    Q_PROPERTY(int minimum MEMBER minValue_ CONSTANT)
+    Q_PROPERTY(int maximum MEMBER maxValue_ CONSTANT)
+    Q_PROPERTY(int singleStep READ SingleStep CONSTANT)
 
 public:
     TSpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);
@@ -20,6 +25,8 @@ public:
     // that does not convert as it is. Runs whenever the focus leaves the box.
     void ClampToRange();
 
+    static int SingleStep() { return 1; }
+
     void stepBy(int steps) override;
 
 protected:
@@ -29,6 +36,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Tells a screen reader the number whenever a change of the text changes it.
+    void AnnounceValue();
+
     int minValue_;
     int maxValue_;
+    int announcedValue_;
 };

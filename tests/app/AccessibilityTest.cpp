@@ -101,6 +101,14 @@ private slots:
         QVERIFY(reached >= 20);
     }
 
+    // Announced as a window, by its caption, when it is activated.
+    void mainWindowIsAWindowNamedByItsCaption() {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QString("The LEXICRAM by Orvandel"));
+    }
+
     void tabsAreNamedAfterTheirPages() {
         QAccessibleInterface* tabs =
             QAccessible::queryAccessibleInterface(form->PageControl1->tabBar());

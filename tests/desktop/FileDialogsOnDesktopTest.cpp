@@ -36,8 +36,11 @@ namespace {
 class TRealFileDialogs : public TScriptedDialogs {
 public:
     std::optional<QString> Execute(QFileDialog* dialog) override {
-        return TMessageBoxes().Execute(dialog);
+        Returned = TMessageBoxes().Execute(dialog);
+        return Returned;
     }
+
+    std::optional<QString> Returned; // the last dialog's answer
 };
 
 // Runs xdotool and lets the program handle what it sends as it arrives.
@@ -63,6 +66,25 @@ bool TypeText(const QString& text) {
 }
 bool PressKey(const QString& key) {
     return SendInput({"key", key});
+}
+// Each character as a key press and then the key, 25 ms after the last one,
+// in one command: as fast as a quick typist, faster than the completion.
+// Ctrl+A first replaces the name the dialog offers from its last use.
+bool TypeThenPress(const QString& text, const QString& key) {
+    QStringList keys{"key", "--delay", "25", "ctrl+a"};
+    for (const QChar c : text) {
+        if (c == '/')
+            keys << "slash";
+        else if (c == '.')
+            keys << "period";
+        else if (c == '_')
+            keys << "underscore";
+        else if (c == '-')
+            keys << "minus";
+        else
+            keys << QString(c);
+    }
+    return SendInput(keys << key);
 }
 
 // Whether the X server shows the window.
@@ -115,6 +137,8 @@ class TestFileDialogsOnDesktop
     TModalWatchdog watchdog{30000};
 
     QString ListFile() const { return folder.filePath("animals.lst"); }
+    // The same list in a folder inside the one the dialog starts in.
+    QString ListInSubfolder() const { return folder.filePath("lists/animals.lst"); }
 
     // Acts on the dialog once it is on screen and has the keyboard; a step
     // that fails closes it, so that the command ends and the test can fail.
@@ -138,6 +162,9 @@ class TestFileDialogsOnDesktop
             }
             if (!Close(dialog, nameEdit, closing) && failure.isEmpty())
                 failure = "could not send the input for: " + closing;
+            // Closed by the last key sent, not by a later one.
+            if (failure.isEmpty() && !QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000))
+                failure = "the dialog stayed open after: " + closing;
             if (failure.isEmpty())
                 return;
             if (dialog->isVisible())
@@ -160,11 +187,57 @@ class TestFileDialogsOnDesktop
         return popup;
     }
 
+    // Types the start of a name and picks its one completion with Down: the
+    // name field then shows the completion.
+    bool PickCompletionOf(QLineEdit* nameEdit, const QString& start) {
+        if (!TypeText(start))
+            return false;
+        QAbstractItemView* popup = nameEdit->completer()->popup();
+        if (!QTest::qWaitFor([&] { return popup->isVisible() && popup->model()->rowCount() == 1; },
+                             5000)) {
+            failure = "the completion popup never showed the one completion";
+            return true;
+        }
+        if (!PressKey("Down"))
+            return false;
+        if (!QTest::qWaitFor([&] { return nameEdit->text().endsWith("animals.lst"); }, 5000))
+            failure = "Down did not put the completion in the name field: " + nameEdit->text();
+        return true;
+    }
+
+    // The typed folder opens in the dialog on the first Return, with the
+    // name field emptied, and a bare name is then taken in that folder.
+    bool OpenFolderThenTypeName(QFileDialog* dialog, QLineEdit* nameEdit) {
+        const QString lists = folder.filePath("lists");
+        if (!TypeThenPress(lists, "Return"))
+            return false;
+        if (!QTest::qWaitFor([&] { return dialog->directory() == QDir(lists); }, 5000)) {
+            failure = "the typed folder did not open in the dialog";
+            return true;
+        }
+        if (!dialog->isVisible() || !nameEdit->text().isEmpty()) {
+            failure = "after the folder opened, the dialog was closed or its name field held: " +
+                      nameEdit->text();
+            return true;
+        }
+        return TypeThenPress("animals.lst", "Return");
+    }
+
     bool Close(QFileDialog* dialog, QLineEdit* nameEdit, const QString& closing) {
         if (closing == "Return with the popup showing")
             return TypePathUntilCompleted(nameEdit) && PressKey("Return");
         if (closing == "Return right after typing")
             return TypeText(ListFile()) && PressKey("Return");
+        if (closing == "Return at once")
+            return TypeThenPress(ListInSubfolder(), "Return");
+        if (closing == "keypad Enter at once")
+            return TypeThenPress(ListInSubfolder(), "KP_Enter");
+        if (closing == "Down picks the completion, Return")
+            return PickCompletionOf(nameEdit, folder.filePath("lists/anim")) && PressKey("Return");
+        if (closing == "a missing name, Return at once")
+            return TypeThenPress(folder.filePath("lists/missing.lst"), "Return");
+        if (closing == "a folder, Return, a name, Return")
+            return OpenFolderThenTypeName(dialog, nameEdit);
         if (closing == "the accept button") {
             // A click outside the completion popup only closes the popup, as
             // everywhere on the desktop: Escape closes it first.
@@ -323,6 +396,62 @@ private slots:
         QTRY_COMPARE(form->PageControl1->currentWidget(), form->TabSheet2);
         QVERIFY(PressKey("Left"));
         QTRY_COMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+    }
+
+    // Return or Enter in the name field chooses the name it holds on the
+    // first press, the completion popup showing or not. The list lies in a
+    // folder inside the one the dialog starts in, which holds a list of the
+    // same name: typing its path passes the folder, which the dialog's file
+    // list selects on the way, and a name taken in the wrong folder shows.
+    void returnChoosesTheNameInTheField_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("chosen"); // in the folder the dialog starts in
+        QTest::addColumn<int>("tries");
+        for (const char* command : {"Load Word List", "Save List"}) {
+            const bool load = QString(command) == "Load Word List";
+            QTest::addRow("%s, Return at once", command) << command << "Return at once"
+                                                         << "lists/animals.lst" << (load ? 20 : 3);
+            for (const char* closing : {"keypad Enter at once", "Down picks the completion, Return",
+                                        "a folder, Return, a name, Return"})
+                QTest::addRow("%s, %s", command, closing)
+                    << command << closing << "lists/animals.lst" << 1;
+        }
+        QTest::addRow("Load Word List, a missing name") << "Load Word List"
+                                                        << "a missing name, Return at once"
+                                                        << "lists/missing.lst" << 1;
+    }
+    void returnChoosesTheNameInTheField() {
+        QFETCH(QString, command);
+        QFETCH(QString, closing);
+        QFETCH(QString, chosen);
+        QFETCH(int, tries);
+        const bool load = command == "Load Word List";
+        form->PageControl1->setCurrentWidget(load ? form->QuizPage : form->EnterPage);
+        QVERIFY(QDir(folder.path()).mkpath("lists"));
+        QFile::remove(ListInSubfolder());
+        QVERIFY(QFile::copy(ListFile(), ListInSubfolder()));
+
+        for (int attempt = 1; attempt <= tries; ++attempt) {
+            const QString where = QString("try %1 of %2: ").arg(attempt).arg(tries);
+            (load ? form->OpenDialog1 : form->SaveDialog1)->setDirectory(folder.path());
+            dialogs->Returned.reset();
+            WhenDialogIsUp(closing);
+            if (load) {
+                form->LoadQuizBtn->click();
+            } else {
+                dialogs->Answers = {true};
+                form->SaveBtn->click();
+            }
+            watchdog.Stop();
+            QVERIFY2(watchdog.Failure().isEmpty(), qPrintable(where + watchdog.Failure()));
+            QVERIFY2(failure.isEmpty(), qPrintable(where + failure));
+            QVERIFY2(dialogs->Returned, qPrintable(where + "no name returned"));
+            QCOMPARE(*dialogs->Returned, folder.filePath(chosen));
+            CheckNothingLeftOnScreen();
+        }
+        if (load && chosen == "lists/animals.lst")
+            QCOMPARE(CountWords(QuizTable), 2);
     }
 };
 

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """A whole quiz of three questions done with the keyboard alone, as a screen
 reader user does it, checked against what the program tells the
-accessibility bus: window activations, focus moves and changes of names and
-descriptions, the events a screen reader speaks from.
+accessibility bus: window activations, focus moves and changes of names,
+descriptions and values, the events a screen reader speaks from. The focus
+must go straight where it is going: a screen reader speaks every control it
+passes on the way.
 
     quiz-on-accessibility-bus.py PROGRAM
 
@@ -85,7 +87,8 @@ class Listener:
     its object, not the new text)."""
 
     EVENTS = ("object:state-changed:focused", "object:property-change:accessible-name",
-              "object:property-change:accessible-description", "window:activate")
+              "object:property-change:accessible-description",
+              "object:property-change:accessible-value", "window:activate")
 
     def __init__(self):
         import pyatspi
@@ -108,6 +111,9 @@ class Listener:
                      "texts": []}
             if entry["event"] == "activate":
                 entry["texts"] = [label.name for label in self.labels_within(source)]
+            if entry["event"] == "accessible-value":
+                value = source.queryValue()
+                entry["value"] = (value.minimumValue, value.maximumValue, value.currentValue)
         except Exception as error:  # the object may be gone already
             entry = {"event": "unreadable", "role": "", "name": str(error), "description": "",
                      "texts": []}
@@ -135,6 +141,8 @@ class Listener:
                 line += f" ({e['description']!r})"
             if e["texts"]:
                 line += f" saying {e['texts']}"
+            if "value" in e:
+                line += " (minimum, maximum, value) = {}".format(e["value"])
             lines.append(line)
         return "\n".join(lines) or "  nothing"
 
@@ -178,6 +186,28 @@ def focus_on(role, name, description=None):
     return expect
 
 
+def only_focus_on(role, name, expect, also=None):
+    """The expectation holds and no focus event of the step names another
+    control: the focus went there straight. One more control may be named:
+    the one the user is on, as it lets the focus go (a reader says nothing
+    of the control it is already on), or the one the focus goes on to."""
+    allowed = {(role, name), also}
+    def holds(heard):
+        if any(e["event"] == "focus" and (e["role"], e["name"]) not in allowed for e in heard):
+            return None
+        return expect(heard)
+    return holds
+
+
+def value_of(role, name, value):
+    """The control told of a change of its value, and reads as given."""
+    def expect(heard):
+        changes = [e for e in heard if e["event"] == "accessible-value"
+                   and e["role"] == role and e["name"] == name]
+        return changes[-1] if changes and changes[-1]["value"] == value else None
+    return expect
+
+
 def window_then_focus(window_role, window_name, role, name, texts=()):
     """The window is activated, and then the focus lands on the control."""
     def expect(heard):
@@ -211,7 +241,7 @@ def quiz(listener, list_path):
     keys = lambda *k: ["key", "--delay", "60", *k]  # noqa: E731
 
     listener.step("the window is active, with the focus in it", None,
-                  window_then_focus("filler", MAIN_WINDOW, "page tab list", "Enter page"))
+                  window_then_focus("frame", MAIN_WINDOW, "page tab list", "Enter page"))
     listener.step(
         "Ctrl+Tab shows the Quiz page, and the tab list is renamed after it", keys("ctrl+Tab"),
         lambda heard: any(e["event"] == "accessible-name" and e["role"] == "page tab list"
@@ -222,23 +252,30 @@ def quiz(listener, list_path):
     listener.step("Space opens the file dialog, focus in its name field", keys("space"),
                   window_then_focus("dialog", None, "text", "File name:"))
     listener.step(
-        "the typed full path, Return at once: the window is back, focus on Load Word List",
+        "the typed full path, Return at once: the first Return opens it, the window is back,"
+        " focus on Load Word List",
         typed_then_return(list_path),
-        window_then_focus("filler", MAIN_WINDOW, "push button", "Load Word List"))
+        window_then_focus("frame", MAIN_WINDOW, "push button", "Load Word List"))
     listener.step("Tab reaches Start Test, enabled by the load", keys("Tab"),
                   focus_on("push button", "Start Test"))
     listener.step("Tab reaches the number of questions", keys("Tab"),
                   focus_on("spin button", "Number of questions"))
-    listener.step("3 questions, Shift+Tab back to Start Test",
-                  keys("ctrl+a", "3", "shift+Tab"), focus_on("push button", "Start Test"))
+    listener.step("3 typed: the spin button reads 3, from 1 to 1000", keys("ctrl+a", "3"),
+                  value_of("spin button", "Number of questions", (1.0, 1000.0, 3.0)))
+    listener.step("Shift+Tab back to Start Test", keys("shift+Tab"),
+                  focus_on("push button", "Start Test"))
 
     asked = []
     next_keys = keys("space")
+    pressed = ("push button", "Start Test")
     for question in (1, 2, 3):
         prefix = f"Question {question} of 3. Define this word as accurately as possible: "
         shown = listener.step(
-            f"question {question} of 3 is announced in the focused answer box", next_keys,
-            focus_on("text", "Your answer", lambda d: d.startswith(prefix)))
+            f"question {question} of 3 is announced in the focused answer box, the only"
+            " control focused on the way", next_keys,
+            only_focus_on("text", "Your answer",
+                          focus_on("text", "Your answer", lambda d: d.startswith(prefix)),
+                          pressed))
         word = shown["description"][len(prefix):]
         if word not in WORDS:
             fail(f"the question {word!r} is not a word of the typed file's list")
@@ -259,13 +296,19 @@ def quiz(listener, list_path):
         listener.step("Tab, Tab, Tab reaches CORRECT", keys("Tab", "Tab", "Tab"),
                       focus_on("push button", "CORRECT"))
         next_keys = keys("space")
+        pressed = None
 
-    listener.step("the last verdict shows the finished box, focus on its button", next_keys,
-                  window_then_focus("alert", "Information", "push button", "OK",
-                                    texts=["You have finished your quiz!"]))
-    listener.step("Space closes the box: the window is back, focus on Load Word List",
-                  keys("space"),
-                  window_then_focus("filler", MAIN_WINDOW, "push button", "Load Word List"))
+    listener.step("the last verdict takes the focus to Load Word List and shows the finished box,"
+                  " focus on its button", next_keys,
+                  only_focus_on("push button", "OK",
+                                window_then_focus("alert", "Information", "push button", "OK",
+                                                  texts=["You have finished your quiz!"]),
+                                ("push button", "Load Word List")))
+    listener.step("Space closes the box: the window is back, focus on Load Word List and nowhere"
+                  " else", keys("space"),
+                  only_focus_on("push button", "Load Word List",
+                                window_then_focus("frame", MAIN_WINDOW, "push button",
+                                                  "Load Word List")))
 
 
 def main():

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <iterator>
 #include <set>
 #include <utility>
 #include <vector>
@@ -70,6 +71,20 @@ public:
     TForm1* Form = nullptr;
     bool Group1OnAtNotice = false;
     int PointsAtNotice = -1;
+};
+
+// Every control the keyboard focus went to, in order: a screen reader speaks
+// each of them.
+class TFocusRecorder : public QObject {
+public:
+    TFocusRecorder() {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now)
+                Reached << now->objectName();
+        });
+    }
+
+    QStringList Reached;
 };
 
 QString AccessibleText(QWidget* widget, QAccessible::Text text) {
@@ -634,8 +649,10 @@ private slots:
 
     // A whole quiz from the keyboard alone, along the page's tab order: Space
     // presses the focused button, Tab and Shift+Tab move, Ctrl+Tab turns the
-    // page.
+    // page. Start and each verdict take the focus straight to the answer box,
+    // the last verdict straight to Load Word List, past no other control.
     void wholeQuizFromTheKeyboard() {
+        TFocusRecorder focus;
         dialogs->FileChoices << WriteList("five.lst", FiveWords);
         form->LoadQuizBtn->setFocus();
         Press(Qt::Key_Space);
@@ -648,7 +665,9 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), "2");
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(FocusedControl(), QString("StartBtn"));
+        focus.Reached.clear();
         Press(Qt::Key_Space);
+        QCOMPARE(focus.Reached, QStringList{"Memo1"});
 
         const char* const verdicts[] = {"CorrectBtn", "wrongbtn"};
         for (const char* verdict : verdicts) {
@@ -662,7 +681,10 @@ private slots:
                 Press(Qt::Key_Tab);
                 QVERIFY(FocusedControl() != "CompareBtn"); // no round past the verdict
             }
+            focus.Reached.clear();
             Press(Qt::Key_Space);
+            const bool last = verdict == verdicts[std::size(verdicts) - 1];
+            QCOMPARE(focus.Reached, QStringList{last ? "LoadQuizBtn" : "Memo1"});
         }
 
         QCOMPARE(dialogs->Notices, QStringList{"You have finished your quiz!"});

@@ -2,6 +2,7 @@
 // characters it refuses, its steps and its clamp when the focus leaves it.
 #include "quiz/SpinEdit.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -119,6 +120,36 @@ private slots:
         spin->stepBy(steps);
         QCOMPARE(spin->Value(), value);
         QCOMPARE(spin->text(), QString::number(value));
+    }
+
+    // A screen reader reads the range and the number through the value
+    // interface. (That a change of the number is told as it comes shows only
+    // where a screen reader listens: the test on the accessibility bus.)
+    void accessibleValue_data() {
+        QTest::addColumn<QString>("typed"); // over the whole text; "Up" for the key
+        QTest::addColumn<int>("value");
+        QTest::addRow("a number") << "3" << 3;
+        QTest::addRow("above the range") << "5000" << 5000;
+        QTest::addRow("a sign alone reads as 1") << "-" << 1;
+        QTest::addRow("Up") << "Up" << 2;
+    }
+    void accessibleValue() {
+        QFETCH(QString, typed);
+        QFETCH(int, value);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(spin.get());
+        QVERIFY(accessible);
+        QAccessibleValueInterface* number = accessible->valueInterface();
+        QVERIFY(number);
+        QCOMPARE(number->minimumValue().toInt(), 1);
+        QCOMPARE(number->maximumValue().toInt(), 1000);
+        QCOMPARE(number->currentValue().toInt(), 1);
+
+        Editor(*spin)->selectAll();
+        if (typed == "Up")
+            QTest::keyClick(spin.get(), Qt::Key_Up);
+        else
+            QTest::keyClicks(spin.get(), typed);
+        QCOMPARE(number->currentValue().toInt(), value);
     }
 
     void arrowKeysStep() {

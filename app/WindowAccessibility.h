@@ -1,0 +1,11 @@
+#pragma once
+// Screen readers tell a window from a panel by its accessible role, and
+// announce a window's caption as it is activated. Qt gives the role of a
+// window only to its own main window and dialog classes; a plain widget shown
+// as a window is told to them as a panel.
+
+class QWidget;
+
+// Makes the main window, and every later window of its class, a window to
+// screen readers, named by its caption. Call it before the window is shown.
+void AnnounceAsWindow(const QWidget& mainWindow);
