@@ -62,17 +62,15 @@ void TStoreTest::saveRemovesOnlyItsListsAbandonedFiles() {
     }
 
     // The save runs in a process of its own, as another program's would.
-    QCOMPARE(RunInChild([&] {
-                 return ErrorCodeOf([&] { SaveWordList(CatTable(), NativeName(fileName)); });
-             }),
-             0);
+    const int status = RunInChild(
+        [&] { return ErrorCodeOf([&] { SaveWordList(CatTable(), NativeName(fileName)); }); });
 
-    QStringList expected = survivors << "list.lst";
+    QCOMPARE(status, 0);
+    QStringList expected = survivors + QStringList{"list.lst"};
     expected.sort();
     QCOMPARE(FolderEntries(folder.path()), expected);
     for (const QString& name : survivors)
-        if (name != "list.lst")
-            QCOMPARE(ReadFileBytes(folder.filePath(name)), LeftoverBytes);
+        QCOMPARE(ReadFileBytes(folder.filePath(name)), LeftoverBytes);
     QCOMPARE(ReadFileBytes(fileName).left(13), QByteArray("cat\r\nfeline\r\n"));
 }
 
