@@ -2,30 +2,31 @@
 
 #include "store/FileErrors.h"
 #include "store/FilePaths.h"
+#include "store/LeftoverFiles.h"
+#include "store/TemporaryNames.h"
 
 #include <cerrno>
-#include <charconv>
-#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace {
 
 constexpr int NameAttempts = 100;
-// Leaves room for the dot, the suffix and ".tmp" within a file name's 255 bytes.
-constexpr std::size_t MaxKeptNameLength = 200;
 
-// A hidden name beside the target, such as ".words.lst.5f3a9c21.tmp".
-std::string TemporaryName(const std::string& folder, const std::string& baseName) {
-    static unsigned counter = 0;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const auto unique = static_cast<unsigned long>(now.tv_nsec) ^
-                        (static_cast<unsigned long>(getpid()) << 20) ^ ++counter;
-    char suffix[2 * sizeof unique + 1];
-    const auto digits = std::to_chars(suffix, suffix + sizeof suffix, unique, 16);
-    return folder + "/." + baseName.substr(0, MaxKeptNameLength) + "." +
-           std::string(suffix, digits.ptr) + ".tmp";
+// Takes the file's lock, which tells every other save (each removes its
+// list's leftovers first) that the file belongs to a live save. False when
+// another program holds it already. Where the file system has no locks, no
+// save can take one, so none removes the file: the save goes on without it.
+bool Lock(int fd) {
+    return flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+bool IsSameFile(int fd, const std::string& path) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 // Gives a file without a name its first name through the file's entry in
@@ -46,6 +47,7 @@ int LinkUnnamed(int fd, const std::string& path) {
 
 TReplacementFile::TReplacementFile(const std::string& targetPath)
     : TargetPath(targetPath), Folder(FolderOf(targetPath)), BaseName(BaseNameOf(targetPath)) {
+    RemoveLeftoverFiles(Folder, BaseName);
     if (!OpenUnnamed())
         OpenNamed();
 }
@@ -56,23 +58,34 @@ TReplacementFile::TReplacementFile(const std::string& targetPath)
 bool TReplacementFile::OpenUnnamed() {
     // Mode 0666 gives the user's umask its say, as for any new file.
     File = TFileHandle(open(Folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-    if (File.IsOpen())
+    // No other program can open a file without a name, so the lock is free.
+    if (File.IsOpen()) {
+        Lock(File.Fd());
         return true;
+    }
     if (errno == EOPNOTSUPP || errno == EISDIR)
         return false;
     RaiseHostError(errno, TargetPath);
 }
 
 void TReplacementFile::OpenNamed() {
+    int error = EEXIST;
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
         Path = TemporaryName(Folder, BaseName);
         File = TFileHandle(open(Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (File.IsOpen())
+        if (!File.IsOpen()) {
+            error = errno;
+            if (error != EEXIST)
+                break;
+            continue;
+        }
+        // Until its lock is taken, another save may take the new file for a
+        // leftover and remove it; then the file is its, and another name is
+        // tried.
+        if (Lock(File.Fd()) && IsSameFile(File.Fd(), Path))
             return;
-        if (errno != EEXIST)
-            break;
+        File = TFileHandle();
     }
-    const int error = errno;
     Path.clear();
     RaiseHostError(error, TargetPath);
 }
@@ -94,7 +107,7 @@ void TReplacementFile::GiveName() {
 TReplacementFile::~TReplacementFile() {
     if (Committed || Path.empty())
         return;
-    File = TFileHandle();
+    // Removed while its lock is still held, so the name is still this file's.
     unlink(Path.c_str());
 }
 
@@ -120,11 +133,13 @@ void TReplacementFile::Commit() {
         RaiseHostError(errno, TargetPath);
     if (Path.empty())
         GiveName();
-    if (const int error = File.Close())
-        RaiseHostError(error, TargetPath);
     if (rename(Path.c_str(), TargetPath.c_str()) != 0)
         RaiseHostError(errno, TargetPath);
     // The folder is not synced: until the rename reaches the disk, a crash
     // leaves the old file, which is whole either way.
     Committed = true;
+    // Closed only now, so that the lock lasts as long as the temporary name.
+    // The file is on disk already; a close that fails still fails the save.
+    if (const int error = File.Close())
+        RaiseHostError(error, TargetPath);
 }

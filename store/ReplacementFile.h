@@ -8,6 +8,10 @@
 // rename. Where the file system cannot make a file without a name, the file
 // has its temporary name from the start; either way, unless Commit()
 // succeeds, it is removed again.
+//
+// Only a kill between the naming and the rename leaves the file behind. The
+// file is locked while it has its temporary name, and each new save first
+// removes the files its list's killed saves left (LeftoverFiles.h).
 
 #include "store/FileHandle.h"
 
@@ -17,8 +21,9 @@
 
 class TReplacementFile {
 public:
-    // Creates the new file in the folder of targetPath, with the permission
-    // bits a newly created file gets.
+    // Removes the leftovers of killed saves of targetPath, then creates the
+    // new file in its folder, with the permission bits a newly created file
+    // gets.
     explicit TReplacementFile(const std::string& targetPath);
     ~TReplacementFile();
     TReplacementFile(const TReplacementFile&) = delete;
@@ -26,8 +31,8 @@ public:
 
     void SetMode(mode_t mode);
     void Write(std::string_view bytes);
-    // Flushes the file to disk, names it, closes it and renames it over the
-    // target.
+    // Flushes the file to disk, names it, renames it over the target and
+    // closes it.
     void Commit();
 
 private:

@@ -36,6 +36,8 @@ private slots:
     // KilledSaveTest.cpp
     void killedSaveLeavesOldOrNewFileAndNothingElse_data();
     void killedSaveLeavesOldOrNewFileAndNothingElse();
+    void racingSavesOfOneListAllSucceed_data();
+    void racingSavesOfOneListAllSucceed();
 
 private:
     TFaultTestPlaces Places;

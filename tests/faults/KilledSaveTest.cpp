@@ -7,10 +7,12 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <array>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <random>
@@ -23,10 +25,17 @@ constexpr int Kills = 200;
 // A full list's save takes a few milliseconds, most of it the flush to disk;
 // the kills land anywhere in the first few saves.
 constexpr int LongestWaitMicroseconds = 12000;
+// Saves of each of two programs saving one list at the same time.
+constexpr int RacingSaves = 500;
 
 QByteArray SavedBytes(const QString& path, char letter) {
     SaveWordList(LargestTable(letter), QFile::encodeName(path).toStdString());
     return ReadFileBytes(path);
+}
+
+QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 bool IsTmpfs(const QString& folder) {
@@ -44,23 +53,30 @@ bool MakesUnnamedFiles(const QString& folder) {
     return true;
 }
 
-} // namespace
-
-void TFaultTest::killedSaveLeavesOldOrNewFileAndNothingElse_data() {
+// The rows of the tests that run on both kinds of file system.
+void AddPlaceRows(const TFaultTestPlaces& places) {
     QTest::addColumn<QString>("place");
-    QTest::newRow("build tree's disk") << Places.DiskFolder;
+    QTest::newRow("build tree's disk") << places.DiskFolder;
     // The tmpfs of this test, or else the system's shared memory folder.
-    const QString tmpfs = !Places.SmallTmpfs.isEmpty() ? Places.SmallTmpfs
+    const QString tmpfs = !places.SmallTmpfs.isEmpty() ? places.SmallTmpfs
                           : IsTmpfs("/dev/shm")        ? QString("/dev/shm")
                                                        : QString();
     QTest::newRow("tmpfs") << tmpfs;
 }
 
+constexpr const char* NoTmpfs = "No tmpfs: the test mounts one only when it starts as root and "
+                                "may mount file systems, and /dev/shm is none.";
+
+} // namespace
+
+void TFaultTest::killedSaveLeavesOldOrNewFileAndNothingElse_data() {
+    AddPlaceRows(Places);
+}
+
 void TFaultTest::killedSaveLeavesOldOrNewFileAndNothingElse() {
     QFETCH(QString, place);
     if (place.isEmpty())
-        QSKIP("No tmpfs: the test mounts one only when it starts as root and may mount file "
-              "systems, and /dev/shm is none.");
+        QSKIP(NoTmpfs);
     QTemporaryDir references;
     QTemporaryDir folder(place + "/killed-saves-XXXXXX");
     QVERIFY(references.isValid() && folder.isValid());
@@ -72,6 +88,8 @@ void TFaultTest::killedSaveLeavesOldOrNewFileAndNothingElse() {
     // may leave that file behind.
     const bool unnamedFiles = MakesUnnamedFiles(folder.path());
 
+    // Each leftover is counted once: it stays until a later save removes it.
+    QSet<QString> leftoversSeen;
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> wait(0, LongestWaitMicroseconds);
     int leftovers = 0;
@@ -95,18 +113,20 @@ void TFaultTest::killedSaveLeavesOldOrNewFileAndNothingElse() {
 
         // A kill between the naming of the new file and its rename leaves it
         // under its temporary name: whole, as nothing is written after that.
-        QDir entries(folder.path(), {}, QDir::Name,
-                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString& entry : entries.entryList()) {
-            if (entry == "list.lst")
+        for (const QString& entry : FolderEntries(folder.path())) {
+            if (entry == "list.lst" || leftoversSeen.contains(entry))
                 continue;
-            const QByteArray left = ReadFileBytes(entries.filePath(entry));
+            leftoversSeen.insert(entry);
+            const QByteArray left = ReadFileBytes(folder.filePath(entry));
             if (left != listA && left != listB)
                 ++partialLeftovers;
             ++leftovers;
-            QVERIFY(entries.remove(entry));
         }
     }
+    // The next save removes what the killed ones left.
+    SaveWordList(LargestTable('a'), QFile::encodeName(target).toStdString());
+    QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
+    QCOMPARE(ReadFileBytes(target), listA);
     qInfo("%d kills: %d left the second list, %d left another file (%d of them not a whole "
           "list)%s",
           Kills, foundB, leftovers, partialLeftovers,
@@ -115,4 +135,30 @@ void TFaultTest::killedSaveLeavesOldOrNewFileAndNothingElse() {
     QVERIFY(foundB > 0 && foundB < Kills);
     if (unnamedFiles)
         QCOMPARE(partialLeftovers, 0);
+}
+
+void TFaultTest::racingSavesOfOneListAllSucceed_data() {
+    AddPlaceRows(Places);
+}
+
+// Each save begins by removing its list's leftovers while the other save may
+// be anywhere in its own steps, between naming its new file and renaming it
+// too: that file is no leftover.
+void TFaultTest::racingSavesOfOneListAllSucceed() {
+    QFETCH(QString, place);
+    if (place.isEmpty())
+        QSKIP(NoTmpfs);
+    QTemporaryDir folder(place + "/racing-saves-XXXXXX");
+    QVERIFY(folder.isValid());
+    const QString target = folder.filePath("list.lst");
+
+    std::array<QProcess, 2> savers;
+    for (QProcess& saver : savers)
+        saver.start(LEXICRAM_SAVE_LOOP, {target, QString::number(RacingSaves)});
+    for (QProcess& saver : savers) {
+        QVERIFY2(saver.waitForFinished(120000), qPrintable(saver.errorString()));
+        QVERIFY2(saver.exitStatus() == QProcess::NormalExit && saver.exitCode() == 0,
+                 saver.readAllStandardError().constData());
+    }
+    QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
 }

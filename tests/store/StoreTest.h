@@ -40,6 +40,12 @@ private slots:
     void failedSaveKeepsOldFile();
     void newFileHasNoNameUntilCommit();
 
+    // LeftoverTest.cpp
+    void saveRemovesOnlyItsListsAbandonedFiles_data();
+    void saveRemovesOnlyItsListsAbandonedFiles();
+    void leftoversOfOtherUser_data();
+    void leftoversOfOtherUser();
+
     // FileErrorTest.cpp
     void initTestCase();
     void messageTable_data();

@@ -1,0 +1,62 @@
+#include "store/LeftoverFiles.h"
+
+#include "store/FileHandle.h"
+#include "store/TemporaryNames.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+namespace {
+
+struct TFolderCloser {
+    void operator()(DIR* folder) const { closedir(folder); }
+};
+
+bool IsSameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The file is opened for its lock only, never read or written. A list may
+// carry write bits without read bits, and its new file has the same.
+TFileHandle OpenForLock(int folder, const char* name) {
+    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    TFileHandle file(openat(folder, name, O_RDONLY | flags));
+    if (!file.IsOpen() && errno == EACCES)
+        file = TFileHandle(openat(folder, name, O_WRONLY | flags));
+    return file;
+}
+
+void RemoveIfAbandoned(int folder, const char* name) {
+    struct stat named {};
+    if (fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
+        return;
+    const TFileHandle file = OpenForLock(folder, name);
+    struct stat locked {};
+    if (!file.IsOpen() || flock(file.Fd(), LOCK_EX | LOCK_NB) != 0 ||
+        fstat(file.Fd(), &locked) != 0)
+        return;
+    // Between the open and the lock, the save that owned the file may have
+    // renamed it over its list and another save may have linked a new file
+    // under the same name. Only a name that still holds the locked file goes:
+    // while the lock is held here, no save can rename it away or reuse it.
+    if (fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !IsSameFile(named, locked))
+        return;
+    unlinkat(folder, name, 0);
+}
+
+} // namespace
+
+void RemoveLeftoverFiles(const std::string& folder, const std::string& baseName) {
+    const std::unique_ptr<DIR, TFolderCloser> entries(opendir(folder.c_str()));
+    // A folder that cannot be read is met again, with its own error, when the
+    // save creates its new file there.
+    if (!entries)
+        return;
+    while (const dirent* entry = readdir(entries.get()))
+        if (IsTemporaryNameOf(entry->d_name, baseName))
+            RemoveIfAbandoned(dirfd(entries.get()), entry->d_name);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The hidden names a save gives its new file beside the list it replaces,
+// such as ".words.lst.5f3a9c21.tmp" for "words.lst".
+
+#include <string>
+#include <string_view>
+
+// A new name of that kind in folder; each call gives another.
+std::string TemporaryName(const std::string& folder, const std::string& baseName);
+// Whether entry, a name inside a folder, is one that a save of the list
+// baseName gives its new file, and so no other list's.
+bool IsTemporaryNameOf(std::string_view entry, const std::string& baseName);

@@ -1,0 +1,120 @@
+#include "StoreTest.h"
+#include "TestFiles.h"
+
+#include "store/FileHandle.h"
+#include "store/WordListFile.h"
+
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// What a save killed after naming its new file leaves: a whole list.
+const QByteArray LeftoverBytes = "dog\r\ncanine\r\n";
+
+TWordTable CatTable() {
+    TWordTable table;
+    StoreEntry(table, 1, "cat", "feline");
+    return table;
+}
+
+} // namespace
+
+void TStoreTest::saveRemovesOnlyItsListsAbandonedFiles_data() {
+    QTest::addColumn<QStringList>("present");
+    // A file whose lock a live process holds while the save runs, if any.
+    QTest::addColumn<QString>("locked");
+    QTest::addColumn<QStringList>("survivors");
+
+    using L = QStringList;
+    const QString leftover = ".list.lst.5f3a9c21.tmp";
+    QTest::addRow("leftovers of killed saves")
+        << L{leftover, ".list.lst.0.tmp", ".list.lst.ffffffffffffffff.tmp"} << QString() << L{};
+    QTest::addRow("leftover whose lock a live process holds")
+        << L{leftover, ".list.lst.1.tmp"} << leftover << L{leftover};
+    QTest::addRow("leftover of another list")
+        << L{".other.lst.5f3a9c21.tmp"} << QString() << L{".other.lst.5f3a9c21.tmp"};
+    QTest::addRow("leftover of a list whose name begins alike")
+        << L{".list.lst.old.5f3a9c21.tmp"} << QString() << L{".list.lst.old.5f3a9c21.tmp"};
+    const L nearNames{".list.lst.tmp", ".list.lst.notes.tmp", ".list.lst.5F3A.tmp",
+                      "list.lst.5f3a9c21.tmp", ".list.lst.5f3a9c21.tmp.bak"};
+    QTest::addRow("names no save gives") << nearNames << QString() << nearNames;
+}
+
+void TStoreTest::saveRemovesOnlyItsListsAbandonedFiles() {
+    QFETCH(QStringList, present);
+    QFETCH(QString, locked);
+    QFETCH(QStringList, survivors);
+
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("list.lst");
+    WriteFileBytes(fileName, "old\r\n");
+    for (const QString& name : present)
+        WriteFileBytes(folder.filePath(name), LeftoverBytes);
+    TFileHandle holder;
+    if (!locked.isEmpty()) {
+        holder = TFileHandle(open(NativeName(folder.filePath(locked)).c_str(), O_RDONLY));
+        QVERIFY(holder.IsOpen() && flock(holder.Fd(), LOCK_EX | LOCK_NB) == 0);
+    }
+
+    // The save runs in a process of its own, as another program's would.
+    const int status = RunInChild(
+        [&] { return ErrorCodeOf([&] { SaveWordList(CatTable(), NativeName(fileName)); }); });
+
+    QCOMPARE(status, 0);
+    QStringList expected = survivors + QStringList{"list.lst"};
+    expected.sort();
+    QCOMPARE(FolderEntries(folder.path()), expected);
+    for (const QString& name : survivors)
+        QCOMPARE(ReadFileBytes(folder.filePath(name)), LeftoverBytes);
+    QCOMPARE(ReadFileBytes(fileName).left(13), QByteArray("cat\r\nfeline\r\n"));
+}
+
+// A save by another user than root, in a folder like /tmp, where only the
+// owner of a file may remove it.
+void TStoreTest::leftoversOfOtherUser_data() {
+    QTest::addColumn<bool>("ownedBySaver");
+    QTest::addColumn<mode_t>("mode");
+    QTest::addColumn<bool>("survives");
+
+    QTest::addRow("another user's leftover, left alone") << false << mode_t{0644} << true;
+    QTest::addRow("own leftover of a list with write bits only") << true << mode_t{0200} << false;
+}
+
+void TStoreTest::leftoversOfOtherUser() {
+    QFETCH(bool, ownedBySaver);
+    QFETCH(mode_t, mode);
+    QFETCH(bool, survives);
+    if (geteuid() != 0)
+        QSKIP("Needs root rights to run a step as another user.");
+
+    QTemporaryDir folder;
+    QVERIFY(chmod(NativeName(folder.path()).c_str(), 01777) == 0);
+    const QString leftover = ".list.lst.5f3a9c21.tmp";
+    const std::string leftoverName = NativeName(folder.filePath(leftover));
+    const auto makeLeftover = [&] {
+        WriteFileBytes(folder.filePath(leftover), LeftoverBytes);
+        return chmod(leftoverName.c_str(), mode) == 0;
+    };
+    if (!ownedBySaver)
+        QVERIFY(makeLeftover());
+    const QString fileName = folder.filePath("list.lst");
+
+    const int status = RunInChild([&] {
+        if (!BecomeOtherUser() || (ownedBySaver && !makeLeftover()))
+            return 253;
+        return ErrorCodeOf([&] { SaveWordList(CatTable(), NativeName(fileName)); });
+    });
+
+    QCOMPARE(status, 0);
+    const QStringList expected =
+        survives ? QStringList{leftover, "list.lst"} : QStringList{"list.lst"};
+    QCOMPARE(FolderEntries(folder.path()), expected);
+    if (survives)
+        QCOMPARE(ReadFileBytes(folder.filePath(leftover)), LeftoverBytes);
+    QCOMPARE(ReadFileBytes(fileName).left(13), QByteArray("cat\r\nfeline\r\n"));
+}
