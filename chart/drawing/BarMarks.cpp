@@ -1,8 +1,8 @@
-#include "chart/BarMarks.h"
+#include "chart/drawing/BarMarks.h"
 
 #include "app/Fonts.h"
-#include "chart/ChartSettings.h"
-#include "chart/ChartTexts.h"
+#include "chart/drawing/ChartSettings.h"
+#include "chart/drawing/ChartTexts.h"
 
 namespace {
 constexpr double TextMargin = 3;

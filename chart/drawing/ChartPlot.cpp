@@ -1,12 +1,12 @@
-#include "chart/ChartPlot.h"
+#include "chart/drawing/ChartPlot.h"
 
 #include "app/Fonts.h"
-#include "chart/BarMarks.h"
-#include "chart/ChartSettings.h"
-#include "chart/ChartTexts.h"
-#include "chart/ChartWalls.h"
-#include "chart/DepthView.h"
-#include "chart/PointBars.h"
+#include "chart/drawing/BarMarks.h"
+#include "chart/drawing/ChartSettings.h"
+#include "chart/drawing/ChartTexts.h"
+#include "chart/drawing/ChartWalls.h"
+#include "chart/drawing/DepthView.h"
+#include "chart/drawing/PointBars.h"
 
 namespace {
 

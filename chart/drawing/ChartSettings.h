@@ -1,7 +1,7 @@
 #pragma once
 // Chart1's fixed settings, and its colours as Qt colours.
 
-#include "chart/Chart.h"
+#include "chart/BarSeries.h"
 
 #include <QColor>
 

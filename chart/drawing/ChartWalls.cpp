@@ -1,6 +1,6 @@
-#include "chart/ChartWalls.h"
+#include "chart/drawing/ChartWalls.h"
 
-#include "chart/ChartSettings.h"
+#include "chart/drawing/ChartSettings.h"
 
 TChartWalls::TChartWalls(QCPAxisRect* axisRect, const QString& layer)
     : QCPLayerable(axisRect->parentPlot(), layer), axisRect_(axisRect) {}

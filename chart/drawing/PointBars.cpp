@@ -1,7 +1,7 @@
-#include "chart/PointBars.h"
+#include "chart/drawing/PointBars.h"
 
-#include "chart/ChartSettings.h"
-#include "chart/DepthView.h"
+#include "chart/drawing/ChartSettings.h"
+#include "chart/drawing/DepthView.h"
 
 TPointBars::TPointBars(QCPAxisRect* axisRect, const TBarSeries& series)
     : QCPBars(axisRect->axis(QCPAxis::atBottom), axisRect->axis(QCPAxis::atLeft)), series_(series) {
