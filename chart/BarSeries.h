@@ -2,6 +2,7 @@
 // The chart's points: a bar series holds them in ascending X, each with its
 // value, label and colour. Plain values, shared by the chart and its drawing.
 
+#include <QColor>
 #include <QString>
 
 #include <cstdint>
@@ -12,6 +13,11 @@ using TColor = std::uint32_t;
 constexpr TColor clGreen = 0x008000;
 constexpr TColor clRed = 0x0000FF;
 constexpr TColor clWhite = 0xFFFFFF;
+
+// Windows colour values as Qt colours.
+inline QColor ToQColor(TColor color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
 
 struct TChartPoint {
     double X = 0;

@@ -1,14 +1,9 @@
 #pragma once
-// Chart1's fixed settings, and its colours as Qt colours.
+// Chart1's fixed settings.
 
 #include "chart/BarSeries.h"
 
 #include <QColor>
-
-// Windows colour values (0x00BBGGRR) as Qt colours.
-inline QColor ToQColor(TColor color) {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
 
 inline constexpr const char* ChartTitle = "Right Vs Wrong Answers for the last test";
 
