@@ -19,6 +19,11 @@ inline QColor ToQColor(TColor color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+// The labels of a quiz's results: its right answers in green, its wrong ones
+// in red.
+inline constexpr const char* CorrectAnswersLabel = "Correct Answers";
+inline constexpr const char* WrongAnswersLabel = "Wrong Answers";
+
 struct TChartPoint {
     double X = 0;
     double Y = 0;

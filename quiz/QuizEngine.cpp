@@ -182,8 +182,8 @@ void TForm1::FinishQuiz() {
     LoadQuizBtn->setEnabled(true);
     SpinEdit1->setEnabled(false);
     RadioGroup1->setEnabled(false);
-    Chart1->AddXY(0, 1.0, CorrectCount, "Correct Answers", clGreen);
-    Chart1->AddXY(1, 2.0, WrongCount, "Wrong Answers", clRed);
+    Chart1->AddXY(0, 1.0, CorrectCount, CorrectAnswersLabel, clGreen);
+    Chart1->AddXY(1, 2.0, WrongCount, WrongAnswersLabel, clRed);
     StartBtn->setEnabled(false);
     // The focus was in the question group, now disabled; the next step is a
     // fresh load.
