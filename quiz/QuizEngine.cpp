@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int QuestionPixelSize = 16;
-
 void ShowCounter(QLabel* counter, const char* prefix, int count) {
     counter->setText(prefix + QString::number(count));
     SizeToText(counter);

@@ -76,7 +76,7 @@ void TForm1::BuildQuizPage() {
                         {8, 32, 401, 57});
     WordLbl->setWordWrap(true);
     WordLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    WordLbl->setFont(WindowFont(16));
+    WordLbl->setFont(WindowFont(QuestionPixelSize));
     WordLbl->setAutoFillBackground(true);
     {
         QPalette palette = WordLbl->palette();
