@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int QuestionPixelSize = 16;
-
 void ShowCounter(QLabel* counter, const char* prefix, int count) {
     counter->setText(prefix + QString::number(count));
     SizeToText(counter);
@@ -193,8 +191,8 @@ void TForm1::FinishQuiz() {
     LoadQuizBtn->setEnabled(true);
     SpinEdit1->setEnabled(false);
     RadioGroup1->setEnabled(false);
-    Chart1->AddXY(0, 1.0, CorrectCount, "Correct Answers", clGreen);
-    Chart1->AddXY(1, 2.0, WrongCount, "Wrong Answers", clRed);
+    Chart1->AddXY(0, 1.0, CorrectCount, CorrectAnswersLabel, clGreen);
+    Chart1->AddXY(1, 2.0, WrongCount, WrongAnswersLabel, clRed);
     StartBtn->setEnabled(false);
     PlayCue(Cue::EndOfQuiz, SND_SYNC);
 }

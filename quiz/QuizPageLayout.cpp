@@ -5,6 +5,7 @@
 #include "app/PageControls.h"
 #include "app/Pictures.h"
 #include "app/Unit1.h"
+#include "chart/BarSeries.h"
 #include "quiz/GroupCaptionStyle.h"
 #include "quiz/QuizTexts.h"
 #include "quiz/RadioGroup.h"
@@ -18,9 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-const QColor Red(255, 0, 0);
-const QColor Green(0, 128, 0);
 
 // Colours the text in the active and inactive states only, so that a disabled
 // control still looks disabled.
@@ -78,14 +76,14 @@ void TForm1::BuildQuizPage() {
                         {8, 32, 401, 57});
     WordLbl->setWordWrap(true);
     WordLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    WordLbl->setFont(WindowFont(16));
+    WordLbl->setFont(WindowFont(QuestionPixelSize));
     WordLbl->setAutoFillBackground(true);
     {
         QPalette palette = WordLbl->palette();
         palette.setColor(QPalette::Window, palette.color(QPalette::Midlight));
         WordLbl->setPalette(palette);
     }
-    SetTextColour(WordLbl, QPalette::WindowText, Red);
+    SetTextColour(WordLbl, QPalette::WindowText, ToQColor(clRed));
 
     Memo1 = MakeMemo(Group1, "Memo1", "This is where you type your answer!", {8, 88, 321, 89});
 
@@ -93,12 +91,12 @@ void TForm1::BuildQuizPage() {
 
     CorrectBtn = MakeButton(Group1, "CorrectBtn", "CORRECT", {334, 136, 75, 25});
     CorrectBtn->setFont(WindowFont(13));
-    SetTextColour(CorrectBtn, QPalette::ButtonText, Green);
+    SetTextColour(CorrectBtn, QPalette::ButtonText, ToQColor(clGreen));
     CorrectBtn->setEnabled(false);
 
     wrongbtn = MakeButton(Group1, "wrongbtn", "WRONG", {334, 168, 75, 25});
     wrongbtn->setFont(WindowFont(13));
-    SetTextColour(wrongbtn, QPalette::ButtonText, Red);
+    SetTextColour(wrongbtn, QPalette::ButtonText, ToQColor(clRed));
     wrongbtn->setEnabled(false);
 
     Memo2 = MakeMemo(Group1, "Memo2",

@@ -1,9 +1,14 @@
 #pragma once
-// The texts the quiz shows on its page and in its boxes.
+// The texts the quiz shows on its page and in its boxes, and the size its
+// question is shown in.
 
 // Label4, by quiz type.
 inline constexpr const char* DefineWordInstruction = "Define this word as accurately as possible:";
 inline constexpr const char* TypeWordInstruction = "Type in the word that is being defined:";
+
+// WordLbl's font height in pixels; a question too long for it is shown
+// smaller.
+constexpr int QuestionPixelSize = 16;
 
 // QuestionCounter: the first at Start, the second after each question.
 inline constexpr const char* StartCounterPrefix = "Questions Left: ";

@@ -1,7 +1,6 @@
 #include "store/FileErrors.h"
 
 #include "store/FilePaths.h"
-#include "store/WordListFile.h"
 
 #include <cerrno>
 #include <optional>

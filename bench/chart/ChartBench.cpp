@@ -13,7 +13,7 @@
 #include "bench/quiz/BenchWindow.h"
 #include "bench/quiz/PaintWatch.h"
 #include "chart/Chart.h"
-#include "chart/ChartDrawing.h"
+#include "chart/drawing/ChartDrawing.h"
 #include "quiz/SpinEdit.h"
 #include "tests/support/HeapInUse.h"
 

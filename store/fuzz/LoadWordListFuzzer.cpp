@@ -7,6 +7,7 @@
 
 #include "ReadingModel.h"
 
+#include "store/FileErrors.h"
 #include "store/LineReader.h"
 #include "store/WordListFile.h"
 

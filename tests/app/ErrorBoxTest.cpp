@@ -2,6 +2,7 @@
 // application error box; the program goes on.
 #include "app/ApplicationTitle.h"
 #include "app/HandlerGuard.h"
+#include "store/FileErrors.h"
 #include "store/WordListFile.h"
 #include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"

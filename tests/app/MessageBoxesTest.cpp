@@ -3,6 +3,7 @@
 #include "app/MessageBoxes.h"
 #include "app/ApplicationTitle.h"
 #include "app/HandlerGuard.h"
+#include "store/FileErrors.h"
 #include "store/WordListFile.h"
 #include "tests/support/TestClasses.h"
 

@@ -1,12 +1,12 @@
 #include "tests/chart/QuizResults.h"
 #include "tests/support/TestClasses.h"
 
-#include "chart/BarMarks.h"
 #include "chart/Chart.h"
-#include "chart/ChartPlot.h"
-#include "chart/ChartSettings.h"
-#include "chart/ChartTexts.h"
-#include "chart/PointBars.h"
+#include "chart/drawing/BarMarks.h"
+#include "chart/drawing/ChartPlot.h"
+#include "chart/drawing/ChartSettings.h"
+#include "chart/drawing/ChartTexts.h"
+#include "chart/drawing/PointBars.h"
 #include "tests/chart/PlotOf.h"
 
 #include <QDir>

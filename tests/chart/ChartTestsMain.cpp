@@ -1,7 +1,7 @@
 #include "tests/support/TestClasses.h"
 
-#include "chart/ChartDrawing.h"
-#include "chart/ChartPlot.h"
+#include "chart/drawing/ChartDrawing.h"
+#include "chart/drawing/ChartPlot.h"
 
 #include <QApplication>
 

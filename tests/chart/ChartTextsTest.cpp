@@ -1,7 +1,7 @@
 #include "tests/support/TestClasses.h"
 
-#include "chart/ChartSettings.h"
-#include "chart/ChartTexts.h"
+#include "chart/drawing/ChartSettings.h"
+#include "chart/drawing/ChartTexts.h"
 
 #include <QTest>
 

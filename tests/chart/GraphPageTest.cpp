@@ -4,8 +4,8 @@
 
 #include "app/Unit1.h"
 #include "chart/Chart.h"
-#include "chart/ChartDrawing.h"
-#include "chart/ChartPlot.h"
+#include "chart/drawing/ChartDrawing.h"
+#include "chart/drawing/ChartPlot.h"
 #include "tests/chart/PlotOf.h"
 
 #include <QDir>

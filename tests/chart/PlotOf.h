@@ -3,7 +3,7 @@
 // itself; null while the chart has never been shown.
 
 #include "chart/Chart.h"
-#include "chart/ChartPlot.h"
+#include "chart/drawing/ChartPlot.h"
 
 inline TChartPlot* PlotOf(const TChart& chart) {
     return static_cast<TChartPlot*>(chart.Drawing());

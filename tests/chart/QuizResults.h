@@ -4,6 +4,6 @@
 #include "chart/Chart.h"
 
 inline void AddQuizResults(TChart& chart, int correctCount, int wrongCount) {
-    chart.AddXY(0, 1.0, correctCount, "Correct Answers", clGreen);
-    chart.AddXY(1, 2.0, wrongCount, "Wrong Answers", clRed);
+    chart.AddXY(0, 1.0, correctCount, CorrectAnswersLabel, clGreen);
+    chart.AddXY(1, 2.0, wrongCount, WrongAnswersLabel, clRed);
 }

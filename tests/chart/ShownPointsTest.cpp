@@ -1,6 +1,6 @@
 #include "tests/support/TestClasses.h"
 
-#include "chart/ShownPoints.h"
+#include "chart/drawing/ShownPoints.h"
 
 #include <QTest>
 

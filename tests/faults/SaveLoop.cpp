@@ -5,6 +5,7 @@
 
 #include "tests/support/LargestList.h"
 
+#include "store/FileErrors.h"
 #include "store/WordListFile.h"
 
 #include <cstdio>

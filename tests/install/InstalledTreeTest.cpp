@@ -4,7 +4,7 @@
 #include "app/CueFiles.h"
 #include "app/Modules.h"
 #include "app/SoundModule.h"
-#include "chart/ChartDrawing.h"
+#include "chart/drawing/ChartDrawing.h"
 
 #include <QDir>
 #include <QFileInfo>

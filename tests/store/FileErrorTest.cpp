@@ -1,6 +1,7 @@
 #include "StoreTest.h"
 #include "TestFiles.h"
 
+#include "store/FileErrors.h"
 #include "store/WordListFile.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 // capture, and steps run in a child process (as another user, or under limits
 // that must not touch the test process itself).
 
+#include "store/FileErrors.h"
 #include "store/WordListFile.h"
 #include "tests/support/FileBytes.h"
 

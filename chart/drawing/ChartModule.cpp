@@ -1,6 +1,6 @@
 // The entry point of the chart module.
-#include "chart/ChartDrawing.h"
-#include "chart/ChartPlot.h"
+#include "chart/drawing/ChartDrawing.h"
+#include "chart/drawing/ChartPlot.h"
 
 extern "C" Q_DECL_EXPORT TChartDrawing*
 LexicramCreateChartDrawing(const std::vector<TBarSeries>& series, QWidget* parent) {

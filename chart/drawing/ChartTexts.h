@@ -2,7 +2,7 @@
 // The texts the chart shows: the numbers on its axes, the marks over the bars
 // and the bottom axis's labels.
 
-#include "chart/Chart.h"
+#include "chart/BarSeries.h"
 
 #include <QString>
 

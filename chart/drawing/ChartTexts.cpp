@@ -1,4 +1,4 @@
-#include "chart/ChartTexts.h"
+#include "chart/drawing/ChartTexts.h"
 
 #include <algorithm>
 

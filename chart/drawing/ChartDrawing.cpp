@@ -1,4 +1,4 @@
-#include "chart/ChartDrawing.h"
+#include "chart/drawing/ChartDrawing.h"
 
 #include "app/Modules.h"
 

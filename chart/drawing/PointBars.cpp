@@ -1,13 +1,13 @@
-#include "chart/PointBars.h"
+#include "chart/drawing/PointBars.h"
 
-#include "chart/ChartSettings.h"
-#include "chart/DepthView.h"
+#include "chart/drawing/ChartSettings.h"
+#include "chart/drawing/DepthView.h"
 
 TPointBars::TPointBars(QCPAxisRect* axisRect, const TBarSeries& series)
     : QCPBars(axisRect->axis(QCPAxis::atBottom), axisRect->axis(QCPAxis::atLeft)), series_(series) {
     setObjectName(series.Name());
     setName(series.Name());
-    setPen(QPen(Qt::black, 0));
+    setPen(QPen(OutlineColor, 0));
     setBrush(ToQColor(series.SeriesColor()));
     setWidth(0.6);
     setSelectable(QCP::stNone);

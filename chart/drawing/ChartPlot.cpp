@@ -1,12 +1,12 @@
-#include "chart/ChartPlot.h"
+#include "chart/drawing/ChartPlot.h"
 
 #include "app/Fonts.h"
-#include "chart/BarMarks.h"
-#include "chart/ChartSettings.h"
-#include "chart/ChartTexts.h"
-#include "chart/ChartWalls.h"
-#include "chart/DepthView.h"
-#include "chart/PointBars.h"
+#include "chart/drawing/BarMarks.h"
+#include "chart/drawing/ChartSettings.h"
+#include "chart/drawing/ChartTexts.h"
+#include "chart/drawing/ChartWalls.h"
+#include "chart/drawing/DepthView.h"
+#include "chart/drawing/PointBars.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ protected:
 
 void StyleAxis(QCPAxis* axis) {
     axis->setTickLabelFont(WindowFont(11));
-    axis->setBasePen(QPen(Qt::black, 0));
-    axis->setTickPen(QPen(Qt::black, 0));
+    axis->setBasePen(QPen(OutlineColor, 0));
+    axis->setTickPen(QPen(OutlineColor, 0));
     axis->setTickLength(0, 4);
     axis->setSubTicks(false);
     axis->grid()->setVisible(false);
@@ -45,7 +45,7 @@ TChartPlot::TChartPlot(const std::vector<TBarSeries>& series, QWidget* parent)
     plotLayout()->simplify();
 
     title_ = new QCPTextElement(this, ChartTitle, WindowFont(12));
-    title_->setTextColor(QColor(0, 0, 128));
+    title_->setTextColor(TitleColor);
     title_->setMargins(QMargins(0, 6, 0, 0));
     auto* body = new QCPLayoutGrid;
     plotLayout()->addElement(0, 0, title_);
@@ -73,7 +73,7 @@ TChartPlot::TChartPlot(const std::vector<TBarSeries>& series, QWidget* parent)
 void TChartPlot::BuildLegend(QCPLayoutGrid* body) {
     legend->setVisible(true);
     legend->setFont(WindowFont(11));
-    legend->setBorderPen(QPen(Qt::black, 0));
+    legend->setBorderPen(QPen(OutlineColor, 0));
     legend->setIconSize(16, 11);
     legend->setRowSpacing(2);
 

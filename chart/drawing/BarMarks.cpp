@@ -1,8 +1,8 @@
-#include "chart/BarMarks.h"
+#include "chart/drawing/BarMarks.h"
 
 #include "app/Fonts.h"
-#include "chart/ChartSettings.h"
-#include "chart/ChartTexts.h"
+#include "chart/drawing/ChartSettings.h"
+#include "chart/drawing/ChartTexts.h"
 
 namespace {
 constexpr double TextMargin = 3;
@@ -45,9 +45,9 @@ void TBarMarks::applyDefaultAntialiasingHint(QCPPainter* painter) const {
 void TBarMarks::draw(QCPPainter* painter) {
     painter->setFont(font_);
     for (const TMark& mark : Marks()) {
-        painter->setPen(QPen(QColor(64, 64, 64), 0));
+        painter->setPen(QPen(MarkArrowColor, 0));
         painter->drawLine(mark.Arrow);
-        painter->setPen(QPen(Qt::black, 0));
+        painter->setPen(QPen(OutlineColor, 0));
         painter->setBrush(ToQColor(MarkBackColor));
         painter->drawRect(mark.Box);
         painter->drawText(mark.Box, Qt::AlignCenter, mark.Text);

@@ -1,6 +1,6 @@
-#include "chart/ChartWalls.h"
+#include "chart/drawing/ChartWalls.h"
 
-#include "chart/ChartSettings.h"
+#include "chart/drawing/ChartSettings.h"
 
 TChartWalls::TChartWalls(QCPAxisRect* axisRect, const QString& layer)
     : QCPLayerable(axisRect->parentPlot(), layer), axisRect_(axisRect) {}
@@ -17,12 +17,12 @@ void TChartWalls::draw(QCPPainter* painter) {
                              front.bottomLeft()};
     const QPolygonF floor{front.bottomLeft(), back.bottomLeft(), back.bottomRight(),
                           front.bottomRight()};
-    painter->setPen(QPen(QColor(128, 128, 128), 0));
-    painter->setBrush(QColor(0, 0, 0, 18));
+    painter->setPen(QPen(SideWallEdgeColor, 0));
+    painter->setBrush(SideWallShade);
     painter->drawPolygon(leftWall);
     painter->drawPolygon(floor);
 
-    QPen gridPen(QColor(150, 150, 150), 0, Qt::DotLine);
+    QPen gridPen(GridLineColor, 0, Qt::DotLine);
     painter->setPen(gridPen);
     QCPAxis* valueAxis = axisRect_->axis(QCPAxis::atLeft);
     for (double tick : valueAxis->tickVector()) {
@@ -34,7 +34,7 @@ void TChartWalls::draw(QCPPainter* painter) {
         painter->drawLine(QLineF(onFront + depth_, QPointF(back.right(), y + depth_.y())));
     }
 
-    painter->setPen(QPen(QColor(96, 96, 96), 0));
+    painter->setPen(QPen(BackWallEdgeColor, 0));
     painter->setBrush(BackWallFilled ? QBrush(ToQColor(BackWallColor)) : QBrush(Qt::NoBrush));
     painter->drawRect(back);
 }

@@ -6,7 +6,7 @@
 // mark with the same x, value and label, which it draws over exactly. What
 // shows is thus fixed by a few points per x, however many there are.
 
-#include "chart/Chart.h"
+#include "chart/BarSeries.h"
 
 #include <list>
 #include <map>

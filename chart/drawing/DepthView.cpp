@@ -1,6 +1,6 @@
-#include "chart/DepthView.h"
+#include "chart/drawing/DepthView.h"
 
-#include "chart/ChartSettings.h"
+#include "chart/drawing/ChartSettings.h"
 
 #include <QtMath>
 

@@ -3,8 +3,8 @@
 // its marks, and the legend at the right. It reads the series' points and
 // redraws on Refresh.
 
-#include "chart/Chart.h"
-#include "chart/ChartDrawing.h"
+#include "chart/BarSeries.h"
+#include "chart/drawing/ChartDrawing.h"
 
 #include <qcustomplot.h>
 

@@ -5,8 +5,8 @@
 // geometry places each front face; the top and side faces reach back to the
 // back plane.
 
-#include "chart/Chart.h"
-#include "chart/ShownPoints.h"
+#include "chart/BarSeries.h"
+#include "chart/drawing/ShownPoints.h"
 
 #include <qcustomplot.h>
 

@@ -3,7 +3,7 @@
 // joined by a line to the middle of its bar's top face. A mark drawn over by
 // a later one just like it is left out.
 
-#include "chart/PointBars.h"
+#include "chart/drawing/PointBars.h"
 
 #include <qcustomplot.h>
 

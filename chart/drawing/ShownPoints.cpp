@@ -1,4 +1,4 @@
-#include "chart/ShownPoints.h"
+#include "chart/drawing/ShownPoints.h"
 
 void TShownPoints::Clear() {
     columns_.clear();
