@@ -1,6 +1,6 @@
 #include "app/CueFiles.h"
 
-#include "app/ProgramFolder.h"
+#include "app/platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "app/Cues.h"
 
-#include "app/Modules.h"
+#include "app/platform/Modules.h"
 #include "app/SoundModule.h"
 
 #include <QCoreApplication>

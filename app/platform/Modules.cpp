@@ -1,6 +1,6 @@
-#include "app/Modules.h"
+#include "app/platform/Modules.h"
 
-#include "app/ProgramFolder.h"
+#include "app/platform/ProgramFolder.h"
 
 #include <QLibrary>
 

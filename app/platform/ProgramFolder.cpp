@@ -1,4 +1,4 @@
-#include "app/ProgramFolder.h"
+#include "app/platform/ProgramFolder.h"
 
 #include <QByteArray>
 #include <QFile>
