@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 
-#include "app/Cues.h"
+#include "app/sound/Cues.h"
 #include "app/Fonts.h"
 #include "app/HandlerGuard.h"
 #include "app/PageControls.h"

@@ -1,7 +1,7 @@
 // The Enter page's six commands. The list box and EditTable stay in step:
 // entry k of the list box stands for slot k+1.
 
-#include "app/Cues.h"
+#include "app/sound/Cues.h"
 #include "app/Dialogs.h"
 #include "app/FileDialogs.h"
 #include "app/PageControls.h"

@@ -1,7 +1,7 @@
 // The quiz's handlers and the four steps they share. The enabled flags of the
 // Quiz page's controls carry the quiz's state: Idle, Ready, Asking, Revealed,
 // Finished.
-#include "app/Cues.h"
+#include "app/sound/Cues.h"
 #include "app/Dialogs.h"
 #include "app/FileDialogs.h"
 #include "app/PageControls.h"

@@ -2,7 +2,7 @@
 // A cue player that plays nothing, installed for its lifetime, so that a
 // benchmark times the program's own work and not the length of its sounds.
 
-#include "app/Cues.h"
+#include "app/sound/Cues.h"
 
 class TSilentCuePlayer : public TCuePlayer {
 public:

@@ -8,7 +8,7 @@
 // driver's spawn-to-exit time minus this program's "total".
 
 #include "app/ApplicationSetup.h"
-#include "app/Cues.h"
+#include "app/sound/Cues.h"
 #include "app/FileDialogs.h"
 #include "app/Unit1.h"
 #include "bench/startup/FirstPaintExit.h"

@@ -1,6 +1,6 @@
 #include "chart/drawing/ChartDrawing.h"
 
-#include "app/Modules.h"
+#include "app/platform/Modules.h"
 
 namespace {
 

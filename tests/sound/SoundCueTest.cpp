@@ -1,9 +1,9 @@
 // The cues on a real sound server: what is heard, recorded from the sink,
 // against the cue files; how long a synchronous cue holds the program; and
 // what the window shows meanwhile.
-#include "app/SoundCuePlayer.h"
+#include "app/sound/SoundCuePlayer.h"
 #include "app/Unit1.h"
-#include "app/WaveFile.h"
+#include "app/sound/WaveFile.h"
 #include "quiz/SpinEdit.h"
 #include "tests/sound/CueBursts.h"
 #include "tests/sound/SoundServerTest.h"

@@ -2,7 +2,7 @@
 // modules are not; CTest says in LEXICRAM_BUILD_MODULE_DIR where the build
 // put them. Linked into each test, this takes effect before main().
 
-#include "app/Modules.h"
+#include "app/platform/Modules.h"
 
 #include <QtGlobal>
 

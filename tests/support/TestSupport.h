@@ -1,7 +1,7 @@
 #pragma once
 // Seams for tests that drive the window: a cue recorder and scripted dialogs.
 
-#include "app/Cues.h"
+#include "app/sound/Cues.h"
 #include "app/Dialogs.h"
 
 #include <QString>

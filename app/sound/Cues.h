@@ -1,7 +1,7 @@
 #pragma once
 // Sound cues: every sound of the program goes through PlayCue.
 
-#include "app/CueNames.h"
+#include "app/sound/CueNames.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The real cue player: plays the cue files through Qt Multimedia.
 
-#include "app/CueFiles.h"
-#include "app/Cues.h"
+#include "app/sound/CueFiles.h"
+#include "app/sound/Cues.h"
 
 #include <QHash>
 #include <QObject>

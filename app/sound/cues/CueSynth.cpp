@@ -3,7 +3,7 @@
 // envelopes and ends in a stretch of silence, because the sound output cuts
 // off the last part of every sound.
 
-#include "app/CueNames.h"
+#include "app/sound/CueNames.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // The cue files the build synthesises, and how the player finds and measures them.
-#include "app/CueFiles.h"
-#include "app/Modules.h"
-#include "app/ProgramFolder.h"
-#include "app/SoundModule.h"
-#include "app/WaveFile.h"
+#include "app/sound/CueFiles.h"
+#include "app/platform/Modules.h"
+#include "app/platform/ProgramFolder.h"
+#include "app/sound/SoundModule.h"
+#include "app/sound/WaveFile.h"
 #include "tests/support/TestClasses.h"
 
 #include <QCoreApplication>

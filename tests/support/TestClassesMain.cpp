@@ -1,5 +1,4 @@
-// Runs every test class of the Enter page in one program.
-
+// The one main of the test executables that run registered test classes.
 #include "tests/support/TestClasses.h"
 
 #include <QApplication>

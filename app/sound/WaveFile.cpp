@@ -1,4 +1,4 @@
-#include "app/WaveFile.h"
+#include "app/sound/WaveFile.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "app/SoundCuePlayer.h"
+#include "app/sound/SoundCuePlayer.h"
 
-#include "app/WaveFile.h"
+#include "app/sound/WaveFile.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>

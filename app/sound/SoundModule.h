@@ -2,7 +2,7 @@
 // The real cue player lives in a module of its own, loaded at the first cue,
 // so that starting the program never waits for the sound system's libraries.
 
-#include "app/Cues.h"
+#include "app/sound/Cues.h"
 
 class QObject;
 

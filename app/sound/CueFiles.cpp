@@ -1,4 +1,4 @@
-#include "app/CueFiles.h"
+#include "app/sound/CueFiles.h"
 
 #include "app/platform/ProgramFolder.h"
 

@@ -1,7 +1,7 @@
-#include "app/Cues.h"
+#include "app/sound/Cues.h"
 
 #include "app/platform/Modules.h"
-#include "app/SoundModule.h"
+#include "app/sound/SoundModule.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 // The entry point of the sound module.
-#include "app/SoundModule.h"
-#include "app/SoundCuePlayer.h"
+#include "app/sound/SoundModule.h"
+#include "app/sound/SoundCuePlayer.h"
 
 extern "C" Q_DECL_EXPORT TCuePlayer* LexicramCreateSoundPlayer(QObject* parent) {
     return new TSoundCuePlayer(parent);

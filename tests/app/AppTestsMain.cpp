@@ -1,8 +1,0 @@
-#include "tests/support/TestClasses.h"
-
-#include <QApplication>
-
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    return RunTestClasses(argc, argv);
-}
