@@ -1,8 +1,8 @@
 #include "app/ApplicationSetup.h"
 
 #include "app/ApplicationTitle.h"
-#include "app/Fonts.h"
-#include "app/Pictures.h"
+#include "app/widgets/Fonts.h"
+#include "app/widgets/Pictures.h"
 #include "app/text/ListEncoding.h"
 
 #include <QApplication>

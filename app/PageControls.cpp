@@ -1,6 +1,6 @@
 #include "app/PageControls.h"
 
-#include "app/Pictures.h"
+#include "app/widgets/Pictures.h"
 
 #include <QAccessible>
 #include <QIcon>

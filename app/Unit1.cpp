@@ -1,11 +1,11 @@
 #include "app/Unit1.h"
 
 #include "app/sound/Cues.h"
-#include "app/Fonts.h"
+#include "app/widgets/Fonts.h"
 #include "app/HandlerGuard.h"
 #include "app/PageControls.h"
 #include "app/PageFitting.h"
-#include "app/Pictures.h"
+#include "app/widgets/Pictures.h"
 #include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 #include "app/text/ListEncoding.h"

@@ -4,7 +4,7 @@
 //   lexicram_icons <folder> <name> <size>...
 // writes <folder>/<name>.svg and <folder>/<size>/<name>.png for each size,
 // given as the theme names its folders ("48x48").
-#include "app/Pictures.h"
+#include "app/widgets/Pictures.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "app/Unit1.h"
 #include "app/text/ListEncoding.h"
 #include "editor/DefinitionText.h"
-#include "editor/ListBox.h"
+#include "app/widgets/ListBox.h"
 #include "store/WordListFile.h"
 #include "store/WordTable.h"
 

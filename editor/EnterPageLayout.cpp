@@ -2,9 +2,9 @@
 
 #include "app/HandlerGuard.h"
 #include "app/PageControls.h"
-#include "app/Pictures.h"
+#include "app/widgets/Pictures.h"
 #include "app/Unit1.h"
-#include "editor/ListBox.h"
+#include "app/widgets/ListBox.h"
 
 #include <QLabel>
 #include <QLineEdit>

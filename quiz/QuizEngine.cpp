@@ -12,9 +12,9 @@
 #include "quiz/QuizClock.h"
 #include "quiz/QuizDraw.h"
 #include "quiz/QuizTexts.h"
-#include "quiz/RadioGroup.h"
-#include "quiz/ShrinkingFont.h"
-#include "quiz/SpinEdit.h"
+#include "app/widgets/RadioGroup.h"
+#include "app/widgets/ShrinkingFont.h"
+#include "app/widgets/SpinEdit.h"
 #include "store/WordListFile.h"
 #include "store/WordTable.h"
 

@@ -1,15 +1,15 @@
 // The Quiz page's controls: places, sizes, captions, tab order, start flags,
 // fonts and colours, and the events they raise.
-#include "app/Fonts.h"
+#include "app/widgets/Fonts.h"
 #include "app/HandlerGuard.h"
 #include "app/PageControls.h"
-#include "app/Pictures.h"
+#include "app/widgets/Pictures.h"
 #include "app/Unit1.h"
 #include "chart/BarSeries.h"
-#include "quiz/GroupCaptionStyle.h"
+#include "app/widgets/GroupCaptionStyle.h"
 #include "quiz/QuizTexts.h"
-#include "quiz/RadioGroup.h"
-#include "quiz/SpinEdit.h"
+#include "app/widgets/RadioGroup.h"
+#include "app/widgets/SpinEdit.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -14,7 +14,7 @@
 #include "bench/quiz/PaintWatch.h"
 #include "chart/Chart.h"
 #include "chart/drawing/ChartDrawing.h"
-#include "quiz/SpinEdit.h"
+#include "app/widgets/SpinEdit.h"
 #include "tests/support/HeapInUse.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "bench/common/SummaryRow.h"
 #include "bench/quiz/BenchWindow.h"
 #include "bench/quiz/PaintWatch.h"
-#include "quiz/SpinEdit.h"
+#include "app/widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "chart/drawing/ChartPlot.h"
 
-#include "app/Fonts.h"
+#include "app/widgets/Fonts.h"
 #include "chart/drawing/BarMarks.h"
 #include "chart/drawing/ChartSettings.h"
 #include "chart/drawing/ChartTexts.h"

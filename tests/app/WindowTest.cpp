@@ -1,5 +1,5 @@
 // The main window: its place, look, pages, help text and its start and close cues.
-#include "app/Fonts.h"
+#include "app/widgets/Fonts.h"
 #include "app/Unit1.h"
 #include "app/WindowPlacement.h"
 #include "tests/support/TestClasses.h"

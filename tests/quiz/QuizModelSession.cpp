@@ -2,8 +2,8 @@
 
 #include "app/Unit1.h"
 #include "quiz/QuizClock.h"
-#include "quiz/RadioGroup.h"
-#include "quiz/SpinEdit.h"
+#include "app/widgets/RadioGroup.h"
+#include "app/widgets/SpinEdit.h"
 #include "store/WordTable.h"
 #include "tests/quiz/QuizModel.h"
 #include "tests/quiz/QuizPageView.h"

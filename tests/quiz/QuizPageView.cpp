@@ -2,8 +2,8 @@
 
 #include "app/Unit1.h"
 #include "chart/Chart.h"
-#include "quiz/RadioGroup.h"
-#include "quiz/SpinEdit.h"
+#include "app/widgets/RadioGroup.h"
+#include "app/widgets/SpinEdit.h"
 #include "store/WordTable.h"
 #include "tests/support/TestSupport.h"
 

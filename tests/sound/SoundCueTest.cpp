@@ -4,7 +4,7 @@
 #include "app/sound/SoundCuePlayer.h"
 #include "app/Unit1.h"
 #include "app/sound/WaveFile.h"
-#include "quiz/SpinEdit.h"
+#include "app/widgets/SpinEdit.h"
 #include "tests/sound/CueBursts.h"
 #include "tests/sound/SoundServerTest.h"
 #include "tests/support/TestSupport.h"

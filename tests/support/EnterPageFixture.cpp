@@ -1,6 +1,6 @@
 #include "tests/support/EnterPageFixture.h"
 
-#include "editor/ListBox.h"
+#include "app/widgets/ListBox.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "tests/support/QuizPageUser.h"
 
 #include "app/Unit1.h"
-#include "quiz/RadioGroup.h"
-#include "quiz/SpinEdit.h"
+#include "app/widgets/RadioGroup.h"
+#include "app/widgets/SpinEdit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLineEdit>

@@ -8,8 +8,8 @@
 // from the locale, as the program's does: start it with LC_CTYPE set.
 #include "app/ApplicationSetup.h"
 #include "app/Unit1.h"
-#include "editor/ListBox.h"
-#include "quiz/SpinEdit.h"
+#include "app/widgets/ListBox.h"
+#include "app/widgets/SpinEdit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "quiz/SpinEdit.h"
+#include "app/widgets/SpinEdit.h"
 
 #include <QAccessible>
 #include <QApplication>

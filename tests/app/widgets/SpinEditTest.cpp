@@ -1,6 +1,6 @@
 // The spin edit that holds the number of questions: its readings, the
 // characters it refuses, its steps and its clamp when the focus leaves it.
-#include "quiz/SpinEdit.h"
+#include "app/widgets/SpinEdit.h"
 
 #include <QAccessible>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "quiz/ShrinkingFont.h"
+#include "app/widgets/ShrinkingFont.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "editor/ListBox.h"
+#include "app/widgets/ListBox.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "quiz/RadioGroup.h"
+#include "app/widgets/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "quiz/GroupCaptionStyle.h"
+#include "app/widgets/GroupCaptionStyle.h"
 
 TGroupCaptionStyle::TGroupCaptionStyle(int captionIndent) : captionIndent_(captionIndent) {}
 

@@ -1,6 +1,6 @@
 // The quiz type group: its event comes only when the user selects the other
 // item, with the mouse or the keyboard.
-#include "quiz/RadioGroup.h"
+#include "app/widgets/RadioGroup.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>

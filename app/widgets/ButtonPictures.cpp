@@ -1,4 +1,4 @@
-#include "app/Pictures.h"
+#include "app/widgets/Pictures.h"
 
 namespace {
 

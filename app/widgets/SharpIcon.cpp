@@ -1,4 +1,4 @@
-#include "app/Pictures.h"
+#include "app/widgets/Pictures.h"
 
 QIcon SharpIcon(const QPixmap& picture) {
     QIcon icon(picture);
