@@ -1,7 +1,7 @@
 #include "app/HandlerGuard.h"
 
 #include "app/ApplicationTitle.h"
-#include "app/Dialogs.h"
+#include "app/dialogs/Dialogs.h"
 #include "app/text/ListEncoding.h"
 
 std::string ErrorBoxText(const std::string& message) {

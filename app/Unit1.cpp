@@ -3,11 +3,11 @@
 #include "app/sound/Cues.h"
 #include "app/widgets/Fonts.h"
 #include "app/HandlerGuard.h"
-#include "app/PageControls.h"
-#include "app/PageFitting.h"
+#include "app/window/PageControls.h"
+#include "app/window/PageFitting.h"
 #include "app/widgets/Pictures.h"
-#include "app/WindowAccessibility.h"
-#include "app/WindowPlacement.h"
+#include "app/window/WindowAccessibility.h"
+#include "app/window/WindowPlacement.h"
 #include "app/text/ListEncoding.h"
 
 #include <QAccessible>

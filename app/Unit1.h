@@ -3,8 +3,8 @@
 // dialogs, every event handler and the quiz's fields. Each page's layout and
 // handlers are defined in that page's folder (editor/, quiz/, chart/, app/).
 
-#include "app/FileDialogs.h"
-#include "app/LazyFileDialog.h"
+#include "app/dialogs/FileDialogs.h"
+#include "app/dialogs/LazyFileDialog.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "app/PageControls.h"
+#include "app/window/PageControls.h"
 #include "app/Unit1.h"
 #include "chart/Chart.h"
 

@@ -2,9 +2,9 @@
 // entry k of the list box stands for slot k+1.
 
 #include "app/sound/Cues.h"
-#include "app/Dialogs.h"
-#include "app/FileDialogs.h"
-#include "app/PageControls.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/dialogs/FileDialogs.h"
+#include "app/window/PageControls.h"
 #include "app/Unit1.h"
 #include "app/text/ListEncoding.h"
 #include "editor/DefinitionText.h"

@@ -2,10 +2,10 @@
 // Quiz page's controls carry the quiz's state: Idle, Ready, Asking, Revealed,
 // Finished.
 #include "app/sound/Cues.h"
-#include "app/Dialogs.h"
-#include "app/FileDialogs.h"
-#include "app/PageControls.h"
-#include "app/PaintingHold.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/dialogs/FileDialogs.h"
+#include "app/window/PageControls.h"
+#include "app/window/PaintingHold.h"
 #include "app/Unit1.h"
 #include "app/text/ListEncoding.h"
 #include "chart/Chart.h"

@@ -2,7 +2,7 @@
 // fonts and colours, and the events they raise.
 #include "app/widgets/Fonts.h"
 #include "app/HandlerGuard.h"
-#include "app/PageControls.h"
+#include "app/window/PageControls.h"
 #include "app/widgets/Pictures.h"
 #include "app/Unit1.h"
 #include "chart/BarSeries.h"

@@ -3,7 +3,7 @@
 // file, every question is answered Yes, notices are counted. Installed for
 // their lifetime.
 
-#include "app/Dialogs.h"
+#include "app/dialogs/Dialogs.h"
 
 class TBenchDialogs : public TDialogs {
 public:

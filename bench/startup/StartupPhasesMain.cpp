@@ -9,7 +9,7 @@
 
 #include "app/ApplicationSetup.h"
 #include "app/sound/Cues.h"
-#include "app/FileDialogs.h"
+#include "app/dialogs/FileDialogs.h"
 #include "app/Unit1.h"
 #include "bench/startup/FirstPaintExit.h"
 #include "chart/Chart.h"

@@ -3,7 +3,7 @@
 // screen otherwise.
 
 #include "app/Unit1.h"
-#include "app/WindowPlacement.h"
+#include "app/window/WindowPlacement.h"
 #include "tests/support/TestSupport.h"
 
 #include <QGuiApplication>

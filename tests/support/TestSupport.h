@@ -2,7 +2,7 @@
 // Seams for tests that drive the window: a cue recorder and scripted dialogs.
 
 #include "app/sound/Cues.h"
-#include "app/Dialogs.h"
+#include "app/dialogs/Dialogs.h"
 
 #include <QString>
 #include <QStringList>

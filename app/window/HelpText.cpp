@@ -1,4 +1,4 @@
-#include "app/HelpText.h"
+#include "app/window/HelpText.h"
 
 QStringList HelpTextLines() {
     // clang-format off

@@ -2,7 +2,7 @@
 // shows whole, and each control lies inside its page. CTest runs this at 96
 // and 144 dpi fonts and at scale 1 and 2.
 
-#include "app/PageFitting.h"
+#include "app/window/PageFitting.h"
 #include "app/Unit1.h"
 #include "tests/support/TestSupport.h"
 

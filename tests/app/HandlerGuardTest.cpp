@@ -28,7 +28,7 @@ public:
 
 } // namespace
 
-class TestErrorBox : public QObject {
+class THandlerGuardTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -88,5 +88,5 @@ private slots:
     }
 };
 
-LEXICRAM_TEST_CLASS(TestErrorBox);
-#include "ErrorBoxTest.moc"
+LEXICRAM_TEST_CLASS(THandlerGuardTest);
+#include "HandlerGuardTest.moc"

@@ -1,4 +1,4 @@
-#include "app/PageControls.h"
+#include "app/window/PageControls.h"
 
 #include "app/widgets/Pictures.h"
 

@@ -1,6 +1,6 @@
-#include "app/Dialogs.h"
+#include "app/dialogs/Dialogs.h"
 
-#include "app/MessageBoxes.h"
+#include "app/dialogs/MessageBoxes.h"
 
 namespace {
 TDialogs* installedDialogs = nullptr;

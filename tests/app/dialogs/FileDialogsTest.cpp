@@ -1,6 +1,6 @@
 // The two shared file dialogs: their settings, and the name each offers next.
-#include "app/Dialogs.h"
-#include "app/MessageBoxes.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/dialogs/MessageBoxes.h"
 #include "app/Unit1.h"
 #include "tests/support/ModalWatchdog.h"
 #include "tests/support/TestClasses.h"

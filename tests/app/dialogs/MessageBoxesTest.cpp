@@ -1,6 +1,6 @@
 // The real message boxes, driven as a user would: texts, icons, buttons, the
 // default and Escape answers, and their place on the screen.
-#include "app/MessageBoxes.h"
+#include "app/dialogs/MessageBoxes.h"
 #include "app/ApplicationTitle.h"
 #include "app/HandlerGuard.h"
 #include "store/FileErrors.h"

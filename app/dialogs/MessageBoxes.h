@@ -2,7 +2,7 @@
 // The program's real dialogs: Qt message boxes centred on the screen, and file
 // dialogs run modally.
 
-#include "app/Dialogs.h"
+#include "app/dialogs/Dialogs.h"
 
 class TMessageBoxes : public TDialogs {
 public:

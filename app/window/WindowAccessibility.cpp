@@ -1,4 +1,4 @@
-#include "app/WindowAccessibility.h"
+#include "app/window/WindowAccessibility.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

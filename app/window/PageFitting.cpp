@@ -1,4 +1,4 @@
-#include "app/PageFitting.h"
+#include "app/window/PageFitting.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

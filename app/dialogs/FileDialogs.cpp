@@ -1,7 +1,7 @@
-#include "app/FileDialogs.h"
+#include "app/dialogs/FileDialogs.h"
 
-#include "app/Dialogs.h"
-#include "app/FileNameCompletion.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/dialogs/FileNameCompletion.h"
 
 #include <QFile>
 #include <QFileDialog>

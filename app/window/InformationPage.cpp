@@ -1,5 +1,5 @@
-#include "app/HelpText.h"
-#include "app/PageControls.h"
+#include "app/window/HelpText.h"
+#include "app/window/PageControls.h"
 #include "app/Unit1.h"
 
 #include <QPlainTextEdit>

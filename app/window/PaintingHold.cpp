@@ -1,4 +1,4 @@
-#include "app/PaintingHold.h"
+#include "app/window/PaintingHold.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/FileNameCompletion.h"
+#include "app/dialogs/FileNameCompletion.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
