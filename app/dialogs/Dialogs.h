@@ -28,7 +28,3 @@ public:
 TDialogs& Dialogs();
 // Installs a replacement (nullptr restores the real dialogs).
 void SetDialogs(TDialogs* dialogs);
-
-// Runs a file dialog through the seam and, when a file was chosen, keeps its
-// full name as the name the dialog offers next time.
-std::optional<QString> ExecuteFileDialog(QFileDialog* dialog);
