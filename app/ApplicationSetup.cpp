@@ -1,9 +1,9 @@
 #include "app/ApplicationSetup.h"
 
 #include "app/ApplicationTitle.h"
+#include "app/text/ListEncoding.h"
 #include "app/widgets/Fonts.h"
 #include "app/widgets/Pictures.h"
-#include "app/text/ListEncoding.h"
 
 #include <QApplication>
 

@@ -1,14 +1,14 @@
 #include "app/Unit1.h"
 
-#include "app/sound/Cues.h"
-#include "app/widgets/Fonts.h"
 #include "app/HandlerGuard.h"
+#include "app/sound/Cues.h"
+#include "app/text/ListEncoding.h"
+#include "app/widgets/Fonts.h"
+#include "app/widgets/Pictures.h"
 #include "app/window/PageControls.h"
 #include "app/window/PageFitting.h"
-#include "app/widgets/Pictures.h"
 #include "app/window/WindowAccessibility.h"
 #include "app/window/WindowPlacement.h"
-#include "app/text/ListEncoding.h"
 
 #include <QAccessible>
 #include <QCloseEvent>

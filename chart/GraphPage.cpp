@@ -1,5 +1,5 @@
-#include "app/window/PageControls.h"
 #include "app/Unit1.h"
+#include "app/window/PageControls.h"
 #include "chart/Chart.h"
 
 void TForm1::BuildGraphPage() {

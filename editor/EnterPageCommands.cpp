@@ -1,14 +1,14 @@
 // The Enter page's six commands. The list box and EditTable stay in step:
 // entry k of the list box stands for slot k+1.
 
-#include "app/sound/Cues.h"
+#include "app/Unit1.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/FileDialogs.h"
-#include "app/window/PageControls.h"
-#include "app/Unit1.h"
+#include "app/sound/Cues.h"
 #include "app/text/ListEncoding.h"
-#include "editor/DefinitionText.h"
 #include "app/widgets/ListBox.h"
+#include "app/window/PageControls.h"
+#include "editor/DefinitionText.h"
 #include "store/WordListFile.h"
 #include "store/WordTable.h"
 

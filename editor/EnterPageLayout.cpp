@@ -1,10 +1,10 @@
 // The Enter page's controls: positions, texts, tab order and events.
 
 #include "app/HandlerGuard.h"
-#include "app/window/PageControls.h"
-#include "app/widgets/Pictures.h"
 #include "app/Unit1.h"
 #include "app/widgets/ListBox.h"
+#include "app/widgets/Pictures.h"
+#include "app/window/PageControls.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,20 +1,20 @@
 // The quiz's handlers and the four steps they share. The enabled flags of the
 // Quiz page's controls carry the quiz's state: Idle, Ready, Asking, Revealed,
 // Finished.
-#include "app/sound/Cues.h"
+#include "app/Unit1.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/FileDialogs.h"
+#include "app/sound/Cues.h"
+#include "app/text/ListEncoding.h"
+#include "app/widgets/RadioGroup.h"
+#include "app/widgets/ShrinkingFont.h"
+#include "app/widgets/SpinEdit.h"
 #include "app/window/PageControls.h"
 #include "app/window/PaintingHold.h"
-#include "app/Unit1.h"
-#include "app/text/ListEncoding.h"
 #include "chart/Chart.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizDraw.h"
 #include "quiz/QuizTexts.h"
-#include "app/widgets/RadioGroup.h"
-#include "app/widgets/ShrinkingFont.h"
-#include "app/widgets/SpinEdit.h"
 #include "store/WordListFile.h"
 #include "store/WordTable.h"
 

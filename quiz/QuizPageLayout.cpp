@@ -1,15 +1,15 @@
 // The Quiz page's controls: places, sizes, captions, tab order, start flags,
 // fonts and colours, and the events they raise.
-#include "app/widgets/Fonts.h"
 #include "app/HandlerGuard.h"
-#include "app/window/PageControls.h"
-#include "app/widgets/Pictures.h"
 #include "app/Unit1.h"
-#include "chart/BarSeries.h"
+#include "app/widgets/Fonts.h"
 #include "app/widgets/GroupCaptionStyle.h"
-#include "quiz/QuizTexts.h"
+#include "app/widgets/Pictures.h"
 #include "app/widgets/RadioGroup.h"
 #include "app/widgets/SpinEdit.h"
+#include "app/window/PageControls.h"
+#include "chart/BarSeries.h"
+#include "quiz/QuizTexts.h"
 
 #include <QGroupBox>
 #include <QLabel>

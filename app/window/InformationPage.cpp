@@ -1,6 +1,6 @@
+#include "app/Unit1.h"
 #include "app/window/HelpText.h"
 #include "app/window/PageControls.h"
-#include "app/Unit1.h"
 
 #include <QPlainTextEdit>
 

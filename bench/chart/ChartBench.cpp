@@ -8,13 +8,13 @@
 
 #include "app/ApplicationSetup.h"
 #include "app/Unit1.h"
+#include "app/widgets/SpinEdit.h"
 #include "bench/common/Statistics.h"
 #include "bench/common/SummaryRow.h"
 #include "bench/quiz/BenchWindow.h"
 #include "bench/quiz/PaintWatch.h"
 #include "chart/Chart.h"
 #include "chart/drawing/ChartDrawing.h"
-#include "app/widgets/SpinEdit.h"
 #include "tests/support/HeapInUse.h"
 
 #include <QApplication>

@@ -7,11 +7,11 @@
 
 #include "app/ApplicationSetup.h"
 #include "app/Unit1.h"
+#include "app/widgets/SpinEdit.h"
 #include "bench/common/Statistics.h"
 #include "bench/common/SummaryRow.h"
 #include "bench/quiz/BenchWindow.h"
 #include "bench/quiz/PaintWatch.h"
-#include "app/widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,9 +8,9 @@
 // driver's spawn-to-exit time minus this program's "total".
 
 #include "app/ApplicationSetup.h"
-#include "app/sound/Cues.h"
-#include "app/dialogs/FileDialogs.h"
 #include "app/Unit1.h"
+#include "app/dialogs/FileDialogs.h"
+#include "app/sound/Cues.h"
 #include "bench/startup/FirstPaintExit.h"
 #include "chart/Chart.h"
 

@@ -1,7 +1,7 @@
 // A failed file step inside a handler ends the handler and shows the
 // application error box; the program goes on.
-#include "app/ApplicationTitle.h"
 #include "app/HandlerGuard.h"
+#include "app/ApplicationTitle.h"
 #include "store/FileErrors.h"
 #include "store/WordListFile.h"
 #include "tests/support/TestClasses.h"

@@ -3,8 +3,8 @@
 // closed, nothing of it stays on screen, the typed path is the file used, and
 // the next click and keys reach the window.
 
-#include "app/dialogs/MessageBoxes.h"
 #include "app/Unit1.h"
+#include "app/dialogs/MessageBoxes.h"
 #include "store/WordTable.h"
 #include "tests/support/ModalWatchdog.h"
 #include "tests/support/WindowFixture.h"

@@ -1,8 +1,8 @@
 // The program installed into a scratch prefix, away from the prefix it was
 // built for, finds its cues and its modules from its own folder, and names no
 // folder of the build machine where it could look for them.
-#include "app/sound/CueFiles.h"
 #include "app/platform/Modules.h"
+#include "app/sound/CueFiles.h"
 #include "app/sound/SoundModule.h"
 #include "chart/drawing/ChartDrawing.h"
 

@@ -1,9 +1,9 @@
 #include "tests/quiz/QuizModelSession.h"
 
 #include "app/Unit1.h"
-#include "quiz/QuizClock.h"
 #include "app/widgets/RadioGroup.h"
 #include "app/widgets/SpinEdit.h"
+#include "quiz/QuizClock.h"
 #include "store/WordTable.h"
 #include "tests/quiz/QuizModel.h"
 #include "tests/quiz/QuizPageView.h"

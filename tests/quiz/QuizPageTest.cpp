@@ -1,10 +1,10 @@
 // The quiz driven through the Quiz page: loads, starts, questions, verdicts,
 // the end of a quiz, and the controls' flags in every state.
 #include "app/Unit1.h"
-#include "chart/Chart.h"
-#include "quiz/QuizClock.h"
 #include "app/widgets/RadioGroup.h"
 #include "app/widgets/SpinEdit.h"
+#include "chart/Chart.h"
+#include "quiz/QuizClock.h"
 #include "store/WordTable.h"
 #include "tests/support/RunCodePage.h"
 #include "tests/support/WindowFixture.h"

@@ -1,9 +1,9 @@
 #include "tests/quiz/QuizPageView.h"
 
 #include "app/Unit1.h"
-#include "chart/Chart.h"
 #include "app/widgets/RadioGroup.h"
 #include "app/widgets/SpinEdit.h"
+#include "chart/Chart.h"
 #include "store/WordTable.h"
 #include "tests/support/TestSupport.h"
 

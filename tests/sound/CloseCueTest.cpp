@@ -1,8 +1,8 @@
 // The close cue on a sound server whose output lags well behind the streams
 // played to it: the program ends only once the cue has been heard, so the
 // last thing the user hears is the whole cue and not the start of it.
-#include "app/sound/SoundCuePlayer.h"
 #include "app/Unit1.h"
+#include "app/sound/SoundCuePlayer.h"
 #include "tests/sound/CueBursts.h"
 #include "tests/sound/SoundServerTest.h"
 

@@ -1,8 +1,8 @@
 // The cues on a real sound server: what is heard, recorded from the sink,
 // against the cue files; how long a synchronous cue holds the program; and
 // what the window shows meanwhile.
-#include "app/sound/SoundCuePlayer.h"
 #include "app/Unit1.h"
+#include "app/sound/SoundCuePlayer.h"
 #include "app/sound/WaveFile.h"
 #include "app/widgets/SpinEdit.h"
 #include "tests/sound/CueBursts.h"

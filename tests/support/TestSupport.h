@@ -1,8 +1,8 @@
 #pragma once
 // Seams for tests that drive the window: a cue recorder and scripted dialogs.
 
-#include "app/sound/Cues.h"
 #include "app/dialogs/Dialogs.h"
+#include "app/sound/Cues.h"
 
 #include <QString>
 #include <QStringList>

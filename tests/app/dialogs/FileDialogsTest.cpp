@@ -1,7 +1,7 @@
 // The two shared file dialogs: their settings, and the name each offers next.
+#include "app/Unit1.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/MessageBoxes.h"
-#include "app/Unit1.h"
 #include "tests/support/ModalWatchdog.h"
 #include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"

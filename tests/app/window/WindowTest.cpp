@@ -1,6 +1,6 @@
 // The main window: its place, look, pages, help text and its start and close cues.
-#include "app/widgets/Fonts.h"
 #include "app/Unit1.h"
+#include "app/widgets/Fonts.h"
 #include "app/window/WindowPlacement.h"
 #include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"
