@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <string>
+#include <string_view>
 
 class QCloseEvent;
 class QFileDialog;
@@ -67,6 +68,11 @@ public:
     // list in UTF-8 was loaded.
     const TTextCodec* EditListText = nullptr;
     void ShowListInItsEncoding();
+    // The list box and EditTable together: a new last entry (returns the
+    // count), an entry removed, both emptied (in the run's page again).
+    int AppendEntry(const QString& shown, std::string_view word, std::string_view definition);
+    void RemoveEntryAt(int row);
+    void ClearEnteredList();
 
     // --- Quiz page (quiz/) ---
     QPushButton* LoadQuizBtn = nullptr;

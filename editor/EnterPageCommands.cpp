@@ -49,12 +49,10 @@ void TForm1::AddWordBtnClick(QObject*) {
         Dialogs().Inform(this, UnheldCharactersNotice + unheld.join(' '));
         return;
     }
-    StringList->addItem(word);
-    const int count = StringList->count();
     // Where a character may take several bytes, the table keeps the whole
-    // characters that fit.
-    StoreEntry(EditTable, count, EditListText->EncodeWithin(word, MaxWordLength),
-               DefinitionOf(*DefinitionMemo, *EditListText));
+    // characters that fit; the list box shows the word as typed.
+    const int count = AppendEntry(word, EditListText->EncodeWithin(word, MaxWordLength),
+                                  DefinitionOf(*DefinitionMemo, *EditListText));
     StringList->setCurrentRow(count - 1);
     PlayCue(Cue::AddWord, SND_ASYNC);
     ShowCount(CountLbl, count);
@@ -65,11 +63,9 @@ void TForm1::DeleteWordBtnClick(QObject*) {
     if (row < 0)
         return;
     PlayCue(Cue::DeleteWord, SND_ASYNC);
-    const int count = StringList->count();
-    delete StringList->takeItem(row);
+    RemoveEntryAt(row);
     StringList->setCurrentRow(-1);
-    RemoveEntry(EditTable, row + 1, count);
-    ShowCount(CountLbl, count - 1);
+    ShowCount(CountLbl, StringList->count());
 }
 
 void TForm1::StringListClick(QObject*) {
@@ -97,9 +93,7 @@ void TForm1::LoadListBtnClick(QObject* Sender) {
     const auto fileName = ExecuteFileDialog(OpenDialog1);
     if (!fileName)
         return;
-    StringList->clear();
-    ClearTable(EditTable);
-    EditListText = &RunTextCodec();
+    ClearEnteredList();
     {
         // Blank word lines leave gaps in the table but add nothing to the list
         // box; closing them, after a load that failed midway too, keeps entry k
@@ -119,8 +113,28 @@ void TForm1::LoadListBtnClick(QObject* Sender) {
 void TForm1::clearlistbtnClick(QObject*) {
     if (!Dialogs().Confirm(this, "Are you sure? Current list will not be saved!"))
         return;
-    ClearTable(EditTable);
+    ClearEnteredList();
+}
+
+// The list box and EditTable change only together, so that entry k of the box
+// always stands for slot k+1.
+
+int TForm1::AppendEntry(const QString& shown, std::string_view word, std::string_view definition) {
+    StringList->addItem(shown);
+    const int count = StringList->count();
+    StoreEntry(EditTable, count, word, definition);
+    return count;
+}
+
+void TForm1::RemoveEntryAt(int row) {
+    const int count = StringList->count();
+    delete StringList->takeItem(row);
+    RemoveEntry(EditTable, row + 1, count);
+}
+
+void TForm1::ClearEnteredList() {
     StringList->clear();
+    ClearTable(EditTable);
     EditListText = &RunTextCodec();
 }
 
