@@ -9,10 +9,6 @@
 class QObject;
 class QWidget;
 
-// A failure's message as the error box shows it: a full stop is appended
-// when the last character comes after the full stop in the character set.
-std::string ErrorBoxText(const std::string& message);
-
 // The application error box for a failure's message (full stop added by the
 // rule of the error box, the application's title as caption).
 void ShowApplicationError(QWidget* parent, const char* message);

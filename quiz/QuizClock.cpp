@@ -3,9 +3,10 @@
 #include <chrono>
 
 namespace {
-TTimeOfDayClock installedClock;
-} // namespace
 
+TTimeOfDayClock installedClock;
+
+// The system's UTC time of day, 0 to 86,399,999.
 std::uint32_t SystemTimeOfDayMs() {
     using namespace std::chrono;
     // The system clock counts days of exactly 86,400 s, so the remainder is
@@ -17,6 +18,8 @@ std::uint32_t SystemTimeOfDayMs() {
         ms += msPerDay;
     return static_cast<std::uint32_t>(ms);
 }
+
+} // namespace
 
 std::uint32_t QuizTimeOfDayMs() {
     return installedClock ? installedClock() : SystemTimeOfDayMs();

@@ -6,9 +6,6 @@
 
 using TTimeOfDayClock = std::function<std::uint32_t()>;
 
-// The system's UTC time of day, 0 to 86,399,999.
-std::uint32_t SystemTimeOfDayMs();
-
 // The clock in use (the system's unless a test installed another).
 std::uint32_t QuizTimeOfDayMs();
 // Installs a replacement clock (an empty function restores the system's).
