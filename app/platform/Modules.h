@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <type_traits>
+
 // Where the modules are looked for, in order, all found from the program's
 // own folder: beside the program (the build tree), then in the module folder
 // of the tree the program is installed in (so an installed tree may be
@@ -19,3 +21,10 @@ void UseModuleFolder(const QString& folder);
 // the running program's module folders where it loads; null when no module
 // of that name loads or has that entry.
 QFunctionPointer ResolveModuleEntry(const char* moduleName, const char* entryName);
+
+// The same entry point as the function pointer type it is declared with.
+template <class EntryPointer>
+EntryPointer ResolveTypedModuleEntry(const char* moduleName, const char* entryName) {
+    static_assert(std::is_function_v<std::remove_pointer_t<EntryPointer>>);
+    return reinterpret_cast<EntryPointer>(ResolveModuleEntry(moduleName, entryName));
+}

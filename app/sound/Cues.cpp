@@ -17,8 +17,8 @@ TCuePlayer* installedPlayer = nullptr;
 // The sound module's player, loaded at its first use; nullptr when the module
 // cannot be loaded, and every cue is silent then.
 TCuePlayer* LoadSoundPlayer() {
-    const auto create = reinterpret_cast<TCreateSoundPlayer>(
-        ResolveModuleEntry(SoundModuleName, CreateSoundPlayerSymbol));
+    const auto create =
+        ResolveTypedModuleEntry<TCreateSoundPlayer>(SoundModuleName, CreateSoundPlayerSymbol);
     return create ? create(QCoreApplication::instance()) : nullptr;
 }
 

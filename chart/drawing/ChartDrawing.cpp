@@ -7,8 +7,8 @@ namespace {
 TChartDrawingFactory installedFactory = nullptr;
 
 TChartDrawingFactory ModuleFactory() {
-    static const auto factory = reinterpret_cast<TChartDrawingFactory>(
-        ResolveModuleEntry(ChartModuleName, CreateChartDrawingSymbol));
+    static const auto factory =
+        ResolveTypedModuleEntry<TChartDrawingFactory>(ChartModuleName, CreateChartDrawingSymbol);
     return factory;
 }
 
