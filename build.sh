@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up, builds and runs LEXICRAM on Debian 12.
 #   ./build.sh run             install what is missing, build, start the program
 #   ./build.sh test            install what is missing, build, run the whole test suite

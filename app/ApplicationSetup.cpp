@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ApplicationSetup.h"
 
 #include "app/ApplicationTitle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application-wide settings made once at start-up, before the window is
 // built: its title, its icon and the font every control uses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where Qt calls into a handler: a failed file step ends the handler and shows
 // the application error box; no exception crosses Qt's own frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's one window. It owns every control of every page, the two file
 // dialogs, every event handler and the quiz's fields. Each page's layout and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks (Release, in build-bench/) and runs all four: start-up
 # and peak memory against a bare window (offscreen and under Xvfb), the word
 # list file against its floors, the quiz's verdict-to-question time, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chart/BarSeries.h"
 
 #include <algorithm>

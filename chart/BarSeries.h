@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The chart's points: a bar series holds them in ascending X, each with its
 // value, label and colour. Plain values, shared by the chart and its drawing.

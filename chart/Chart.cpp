@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chart/Chart.h"
 
 #include "chart/drawing/ChartDrawing.h"

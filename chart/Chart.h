@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The results chart: a bar chart whose series are taken by position.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the program's icon for the desktop's icon theme, from the same
 // 32 x 32 picture the window shows: a scalable version, one square per pixel
 // of the picture, and PNG files at the theme's sizes.

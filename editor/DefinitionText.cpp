@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/DefinitionText.h"
 
 #include "app/text/TextCodec.h"

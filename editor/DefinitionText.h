@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The definition box shows a definition's line breaks as separate lines; the
 // word table holds each of them as CR LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Enter page's six commands. The list box and EditTable stay in step:
 // entry k of the list box stands for slot k+1.
 

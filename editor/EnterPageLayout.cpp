@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Enter page's controls: positions, texts, tab order and events.
 
 #include "app/HandlerGuard.h"

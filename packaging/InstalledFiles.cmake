@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The files an installed LEXICRAM consists of, relative to its prefix, for
 # the checks of the installed tree and of the package. Sets
 # LEXICRAM_INSTALLED_FILES; LIBDIR is the library folder (lib by default).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package: `cpack -G DEB` in the build folder makes
 # lexicram_<version>_<architecture>.deb, installing under /usr.
 set(CPACK_GENERATOR DEB)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the Debian package from a finished build and checks its dependencies
 # and its files.
 #   packaging/check-package.sh <build folder> <output folder> [library folder, lib by default]

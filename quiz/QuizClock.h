@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The clock that seeds the quiz's draws: the UTC time of day in milliseconds.
 

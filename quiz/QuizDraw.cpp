@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quiz/QuizDraw.h"
 
 int DrawSlot(std::uint32_t timeOfDayMs, int wordCount) {

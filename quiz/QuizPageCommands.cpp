@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quiz's handlers and the four steps they share. The enabled flags of the
 // Quiz page's controls carry the quiz's state: Idle, Ready, Asking, Revealed,
 // Finished.

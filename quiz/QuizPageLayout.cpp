@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Quiz page's controls: places, sizes, captions, tab order, start flags,
 // fonts and colours, and the events they raise.
 #include "app/HandlerGuard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The texts the quiz shows on its page and in its boxes, and the size its
 // question is shown in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/FileErrors.h"
 
 #include "store/FilePaths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // EInOutError and its messages, and raising it for a failed file step,
 // turning the host's error numbers into the codes and messages the user sees.

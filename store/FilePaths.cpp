@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/FilePaths.h"
 
 std::string FolderOf(const std::string& path) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/LeftoverFiles.h"
 
 #include "store/FileHandle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // New files of saves that were killed between naming their file and renaming
 // it over the list. Each save holds a lock on its new file from before it has

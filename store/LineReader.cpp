@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/LineReader.h"
 
 #include "store/FileErrors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads the lines of a word list file through a fixed buffer, so that a line
 // of any length costs no more memory than the part of it that is kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/ReplacementFile.h"
 
 #include "store/FileErrors.h"

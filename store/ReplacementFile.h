@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A new file written beside the one it is to replace and renamed over it only
 // once it is complete and on disk, so that a save that fails half-way leaves

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The word store's sources, named once for its library and for the fuzzers
 # (store/fuzz/), which compile them with instrumentation of their own. Reading
 # a list runs through the first part alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The hidden names a save gives its new file beside the list it replaces,
 // such as ".words.lst.5f3a9c21.tmp" for "words.lst".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The word list file: 300 records of a word line and a definition line, every
 // line ending in CR LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/FileErrors.h"
 #include "store/FileHandle.h"
 #include "store/LineReader.h"

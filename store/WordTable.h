@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The word slot table: fixed storage for up to 300 vocabulary entries.
 // Slots are numbered 1 to MaxEntries by every operation.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds LEXICRAM, runs it under a virtual X display with a short word list
 # and a quiz, and saves a picture of each page into docs/screenshots/; then
 # the Enter and Quiz pages again with lists typed in Russian, Japanese and

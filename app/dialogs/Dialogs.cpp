@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/dialogs/Dialogs.h"
 
 #include "app/dialogs/MessageBoxes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The seam through which handlers ask questions, show notices and run file
 // dialogs. The program uses the real Qt boxes; tests install their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/dialogs/FileDialogs.h"
 
 #include "app/dialogs/Dialogs.h"

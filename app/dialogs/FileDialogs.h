@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's two file dialogs, shared by the pages for the whole run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/dialogs/FileNameCompletion.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The file dialogs' name field completes what is typed from the folder's
 // entries in a popup list. Left to itself, that popup can outlive its dialog:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A file dialog that the window keeps for the whole run but builds only when
 // it is first used: building Qt's dialog widget costs about as much as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's real dialogs: Qt message boxes centred on the screen, and file
 // dialogs run modally.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/platform/Modules.h"
 
 #include "app/platform/ProgramFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's own modules (the cue player, the chart's drawing), loaded at
 // their first use so that starting the program never waits for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sound/CueFiles.h"
 
 #include "app/platform/ProgramFolder.h"

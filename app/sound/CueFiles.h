@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the cue files are, both found from the program's own folder: beside
 // the program in the build tree, then in the cue folder of the tree the

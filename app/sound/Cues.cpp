@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sound/Cues.h"
 
 #include "app/platform/Modules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sound cues: every sound of the program goes through PlayCue.
 

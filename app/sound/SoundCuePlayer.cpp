@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sound/SoundCuePlayer.h"
 
 #include "app/sound/WaveFile.h"

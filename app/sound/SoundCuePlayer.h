@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real cue player: plays the cue files through Qt Multimedia.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry point of the sound module.
 #include "app/sound/SoundModule.h"
 #include "app/sound/SoundCuePlayer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real cue player lives in a module of its own, loaded at the first cue,
 // so that starting the program never waits for the sound system's libraries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading a wave file's length, which bounds every wait for a cue to end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/text/CodePageConverters.h"
 
 #include "app/text/CodePageMapping.h"

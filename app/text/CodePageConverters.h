@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The converters behind the text codecs: a table for a single-byte page, the
 // library's converter with Windows' own exceptions for a double-byte page,

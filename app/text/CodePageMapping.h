@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How Windows maps its code pages, as far as the converters need to know:
 // the name of the converter that holds the page's table, and the few bytes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/text/ListEncoding.h"
 
 #include "app/text/LocaleCodePage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which encoding a word table's text is in. A run stores text in the code
 // page of the system's language; a list loaded from a file written on this

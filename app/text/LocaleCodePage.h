@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The code page a run stores its text in follows the language of the locale
 // that sets the character type, as a system's ANSI code page follows its

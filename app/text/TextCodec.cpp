@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/text/TextCodec.h"
 
 #include "app/text/CodePageConverters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text moves between the widgets (QString) and the word tables and files
 // (bytes in one code page, or UTF-8) only through a text codec. The codecs

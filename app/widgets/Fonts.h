@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's font and its larger variants, in pixel heights at 96 dpi.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/widgets/GroupCaptionStyle.h"
 
 TGroupCaptionStyle::TGroupCaptionStyle(int captionIndent) : captionIndent_(captionIndent) {}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Enter page's list box. It reports the user's own selections, a mouse
 // press on an entry or a key that moved the selection, as Click; a selection

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/widgets/RadioGroup.h"
 
 #include <QButtonGroup>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text on a label of fixed size: the font shrinks until the wrapped text fits.
 

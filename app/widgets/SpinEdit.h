@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A one-line box for a whole number with up and down arrows. Its value is the
 // number its text holds; text that is no whole number reads as the minimum.

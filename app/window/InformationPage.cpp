@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Unit1.h"
 #include "app/window/HelpText.h"
 #include "app/window/PageControls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/window/PageControls.h"
 
 #include "app/widgets/Pictures.h"

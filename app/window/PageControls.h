@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The controls the pages are built from, each named and placed at a fixed
 // geometry in pixels.

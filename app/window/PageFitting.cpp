@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/window/PageFitting.h"
 
 #include <QAbstractButton>

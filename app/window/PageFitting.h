@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pages keep their controls' fixed places and sizes wherever the style and
 // the fonts in use leave room for their texts. Where they draw larger (wider

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Holds a window's painting while a command runs through several steps: the
 // window goes on showing what it showed before, and shows the command's

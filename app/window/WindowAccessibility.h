@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Screen readers tell a window from a panel by its accessible role, and
 // announce a window's caption as it is activated. Qt gives the role of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A day of short quizzes with the Graph page on show: one-question quizzes on
 // a 300-word list, each loaded afresh, driven through the Quiz page's buttons.
 // Measures the end of a quiz (the verdict on its question until the chart has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/common/LargestWordList.h"
 
 #include "store/WordListFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The largest word list the program writes: 300 entries, every word 30 and
 // every definition 200 characters, 70,200 bytes on disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One row of the summary table that bench/run.sh assembles. Every benchmark
 // prints its results as lines starting with "row|", so the script only has to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/quiz/BenchDialogs.h"
 
 #include <cstdio>

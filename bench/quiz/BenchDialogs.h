@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Dialogs that never wait for a user: every file dialog chooses one fixed
 // file, every question is answered Yes, notices are counted. Installed for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/quiz/BenchWindow.h"
 
 #include "bench/common/LargestWordList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window as the quiz and the chart benchmarks drive it: silent cues,
 // dialogs that always choose the largest word list, saved in a scratch folder,

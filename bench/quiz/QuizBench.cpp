@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole quiz of 300 questions on a 300-word list, driven through the Quiz
 // page's buttons: the time from each verdict (a click on CORRECT) to the next
 // question on show, that is its word painted in WordLbl. The cue player is

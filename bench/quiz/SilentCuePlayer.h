@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A cue player that plays nothing, installed for its lifetime, so that a
 // benchmark times the program's own work and not the length of its sounds.

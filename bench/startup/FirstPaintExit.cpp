@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/startup/FirstPaintExit.h"
 
 #include <QEvent>

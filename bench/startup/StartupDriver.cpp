@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the real window and the floor window alternately and compares their
 // start-up time (spawn to exit on the first paint) and peak memory.
 //

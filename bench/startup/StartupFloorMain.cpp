@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for start-up: the least a Qt Widgets window of the program's size
 // and shape costs, a bare window holding an empty four-page tab control.
 

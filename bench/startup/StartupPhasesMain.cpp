@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the window's start-up time goes: the program's start-up steps with the
 // costly parts of the window done one by one beforehand, each timed from main
 // entry while it is still cold, then the window itself and its first frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's window, built by the program's own start-up steps, ending on
 // its first painted frame.
 

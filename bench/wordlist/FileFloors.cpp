@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/wordlist/FileFloors.h"
 
 #include <array>

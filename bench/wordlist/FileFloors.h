@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What reading and writing a word list file cannot go below on this machine.
 

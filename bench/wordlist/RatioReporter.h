@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A console reporter that also keeps the median time of every benchmark, so
 // that the program can print each operation against its floor afterwards.

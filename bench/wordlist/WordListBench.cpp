@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LoadWordList and SaveWordList of the largest word list, each side by side
 // with its floor, then the ratios as summary rows.
 //

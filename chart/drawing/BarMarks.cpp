@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chart/drawing/BarMarks.h"
 
 #include "app/widgets/Fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The marks over the bars: each point's text in a framed pale yellow box,
 // joined by a line to the middle of its bar's top face. A mark drawn over by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chart/drawing/ChartDrawing.h"
 
 #include "app/platform/Modules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The seam between the chart's points and its drawing. The drawing, with the
 // plotting library, lives in a module loaded when the chart is first shown,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry point of the chart module.
 #include "chart/drawing/ChartDrawing.h"
 #include "chart/drawing/ChartPlot.h"

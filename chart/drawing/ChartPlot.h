@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Chart1's drawing: the title, the axes, the walls, one bar set per series with
 // its marks, and the legend at the right. It reads the series' points and

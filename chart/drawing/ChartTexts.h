@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The texts the chart shows: the numbers on its axes, the marks over the bars
 // and the bottom axis's labels.

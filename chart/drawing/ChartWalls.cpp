@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chart/drawing/ChartWalls.h"
 
 #include "chart/drawing/ChartSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The chart's walls in depth: the back wall (outlined, not filled), the left
 // wall and the floor, with the value grid drawn across the back and left walls.

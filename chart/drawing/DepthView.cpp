@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chart/drawing/DepthView.h"
 
 #include "chart/drawing/ChartSettings.h"

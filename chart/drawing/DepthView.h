@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The chart's three-dimensional view. The axes and the front of every bar lie
 // on the front plane; the walls lie on the back plane, and each bar reaches

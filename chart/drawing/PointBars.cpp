@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chart/drawing/PointBars.h"
 
 #include "chart/drawing/ChartSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One series' bars in depth. Every point is drawn at its x with its y and in
 // its own colour, points at one x over each other with the latest in front;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chart/drawing/ShownPoints.h"
 
 void TShownPoints::Clear() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which of a series' points still show when all of them are drawn in order.
 // At one x every bar has the same width and stands on the same base, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the word list reader as the content of a regular
 // file and checks after every input that
 // - the table and the words reported equal what the reading rules give;

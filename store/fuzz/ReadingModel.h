@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The reading rules of a word list file written out plainly, with none of the
 // reader's buffering, to check the reader against.

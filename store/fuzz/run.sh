@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs both word list fuzzers side by side for a bounded time, starting from
 # the seed corpus (copied, so the committed seeds stay as they are).
 #   store/fuzz/run.sh <fuzz build folder> <seconds> [extra libFuzzer flags...]

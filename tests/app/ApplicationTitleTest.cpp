@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's title, made from the program file's name.
 #include "app/ApplicationTitle.h"
 #include "tests/support/TestClasses.h"

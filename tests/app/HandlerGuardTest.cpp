@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A failed file step inside a handler ends the handler and shows the
 // application error box; the program goes on.
 #include "app/HandlerGuard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long run of the window in one process: 1,000 rounds, each saving the Enter
 // page's list of 300 entries and loading it back, then running a quiz of 10
 // questions on that file through the Quiz page. Past the first rounds the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/TestClasses.h"
 
 #include "chart/drawing/ChartSettings.h"

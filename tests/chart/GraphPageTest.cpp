@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/chart/QuizResults.h"
 #include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The chart's drawing as the plot it is, for the tests that link the drawing
 // itself; null while the chart has never been shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Adds one quiz's results to a chart the way the end of a quiz does.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file dialogs on a real X display with a window manager, driven by real
 // key presses and mouse clicks (XTest, through xdotool): however a dialog is
 // closed, nothing of it stays on screen, the typed path is the file used, and

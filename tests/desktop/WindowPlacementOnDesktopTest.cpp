@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window under a window manager, on whatever screen the test is run
 // with: it opens at its own place when its frame fits there, and wholly on
 // screen otherwise.

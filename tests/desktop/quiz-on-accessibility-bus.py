@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """A whole quiz of three questions done with the keyboard alone, as a screen
 reader user does it, checked against what the program tells the
 accessibility bus: window activations, focus moves and changes of names,

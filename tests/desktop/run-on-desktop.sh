@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a command on a private X display (Xvfb) with a window manager
 # (openbox), as a user's desktop has, and stops both afterwards.
 #   [SCREEN=WxH] run-on-desktop.sh COMMAND [ARGS...]   (default 1280x1024)

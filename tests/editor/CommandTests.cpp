@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Add Word, Delete Word and Clear List: the list box, EditTable, the count
 // label and the cues.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The definition box's text and the table's bytes: line breaks as CR LF.
 
 #include "app/text/TextCodec.h"

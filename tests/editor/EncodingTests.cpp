@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Enter page in the code pages of other languages, and with lists in
 // UTF-8: what is typed is stored, saved and loaded in the list's encoding.
 

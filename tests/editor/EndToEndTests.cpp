@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One run through the real confirmation box and the real file dialogs.
 
 #include "store/WordTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Enter page's controls: kinds, places, texts, pictures and tab order.
 
 #include "tests/support/EnterPageFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Save List and Load List: their questions, dialogs, cues and files.
 
 #include "tests/support/EnterPageFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Selecting an entry shows its stored word and definition; only the user's
 // own selections run the command.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A read that fails on the disk's side part way through a load. The fault
 // tests are linked with --wrap=read, so that every read of the word store

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fault tests run without root rights, so that file permissions bind
 // them as they bind a learner: started as root, the program becomes the user
 // "nobody" before anything else. Before that, as root, it mounts a small

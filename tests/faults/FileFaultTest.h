@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Files that cannot be read or written, met through the window's file
 // commands, and saves killed part way. Each fault must end with its message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/faults/FileFaultTest.h"
 
 #include "tests/support/LargestList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A file system that cannot make a file without a name, such as many network
 // file systems. The fault tests are linked with --wrap=open, so that every

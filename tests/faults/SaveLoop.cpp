@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves two different full lists over one file, one after the other, until it
 // is killed or has made the given number of saves. It says "saving" once, just
 // before the first save.

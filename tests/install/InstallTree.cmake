@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks that every file the
 # program and the desktop need is there.
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -P InstallTree.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program installed into a scratch prefix, away from the prefix it was
 // built for, finds its cues and its modules from its own folder, and names no
 // folder of the build machine where it could look for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quiz's draw as a pure function of the UTC time of day.
 #include "quiz/QuizDraw.h"
 

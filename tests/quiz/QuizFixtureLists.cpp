@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/quiz/QuizFixtureLists.h"
 
 #include "tests/support/LargestList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Word list files for driving the Quiz page, each with the entries a load of
 // it leaves in the quiz's table (or the error box a failed load shows).

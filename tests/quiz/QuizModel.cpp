@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/quiz/QuizModel.h"
 
 #include <QLocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An independent model of the Quiz page: the quiz's five states and what the
 // page shows in each, stepped by the same user actions as the window.

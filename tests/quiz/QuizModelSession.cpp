@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/quiz/QuizModelSession.h"
 
 #include "app/Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One window driven through random sequences of a user's actions, each action
 // taken only when its control can be used, and the page checked against the

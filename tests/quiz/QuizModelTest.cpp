@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random sequences of a user's actions on the Quiz page, checked after every
 // step against an independent model of the quiz's states: the controls the
 // user can use, the counter and the other texts, the counts against the

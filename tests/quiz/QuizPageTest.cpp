@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quiz driven through the Quiz page: loads, starts, questions, verdicts,
 // the end of a quiz, and the controls' flags in every state.
 #include "app/Unit1.h"

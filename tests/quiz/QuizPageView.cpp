@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/quiz/QuizPageView.h"
 
 #include "app/Unit1.h"

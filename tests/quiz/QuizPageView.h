@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the Quiz page shows and holds after a step, as the model expects it or
 // as the window has it, so that the two compare field by field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The close cue on a sound server whose output lags well behind the streams
 // played to it: the program ends only once the cue has been heard, so the
 // last thing the user hears is the whole cue and not the start of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/sound/CueBursts.h"
 
 #include "tests/sound/SoundServer.h"

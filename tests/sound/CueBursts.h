@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What was heard, as bursts of sound, beside the cue files the build wrote.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cue files the build synthesises, and how the player finds and measures them.
 #include "app/sound/CueFiles.h"
 #include "app/platform/Modules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cues on a real sound server: what is heard, recorded from the sink,
 // against the cue files; how long a synchronous cue holds the program; and
 // what the window shows meanwhile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/sound/SoundServer.h"
 
 #include <QDir>

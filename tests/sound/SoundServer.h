@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A sound server of the test's own: a PulseAudio daemon with one null sink,
 // run as a child process in a private runtime folder, and recordings of what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/sound/SoundServerTest.h"
 
 #include <QAudioDevice>

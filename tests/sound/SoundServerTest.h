@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A test class that plays to a sound server of its own, started before its
 // first test. Without a server its tests are skipped, except under CI, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Tests of the word store: the slot table, reading and writing word list
 // files, and the file errors. One class, its slots spread over a file per

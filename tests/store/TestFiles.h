@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small helpers for the word store's tests: files in a scratch folder, error
 // capture, and steps run in a child process (as another user, or under limits

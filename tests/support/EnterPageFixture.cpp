@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/EnterPageFixture.h"
 
 #include "app/widgets/ListBox.h"

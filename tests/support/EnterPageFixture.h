@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window with the Enter page, its cues recorded and its dialogs scripted,
 // on an empty EditTable.

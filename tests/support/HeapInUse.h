@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The bytes the process holds from the C heap, for tests that watch the heap
 // across a long run.

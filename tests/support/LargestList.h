@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The largest list there is: all 300 slots filled, every word 30 and every
 // definition 200 characters (70,200 bytes as a file), no two entries alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Ends a wait in a modal exec() whose scripted step never comes: once the
 // time is up it records the awaited step and closes every open modal window,

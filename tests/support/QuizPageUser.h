@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Acts on the Quiz page as a user does: mouse clicks on the controls, keys
 // typed into them, file names chosen in the open dialog.

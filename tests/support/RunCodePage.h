@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs a test in the code page of another language, as if the program had
 // been started in it, and goes back to the page of before at the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Several QtTest classes in one executable: each source file registers its
 // class with LEXICRAM_TEST_CLASS, and main() runs them all in the order the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one main of the test executables that run registered test classes.
 #include "tests/support/TestClasses.h"
 

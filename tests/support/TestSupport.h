@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Seams for tests that drive the window: a cue recorder and scripted dialogs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window with its seams in place: cues recorded, dialogs scripted.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds the window as the program does, fills it with a short word list and
 // a quiz through its own controls, and saves a picture of each page.
 //   lexicram_screenshots <folder>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The sound cues: each one's name in the program (Cue::Start, ...) and its
 # wave file's name in the cue folder, named by what it marks. The synthesiser
 # writes exactly these files. From this list come LEXICRAM_CUE_NAMES, the files

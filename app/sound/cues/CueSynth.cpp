@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the program's nine sound cues as wave files into the folder given on
 // the command line. Every cue is built from a few soft tones with smooth
 // envelopes and ends in a stretch of silence, because the sound output cuts

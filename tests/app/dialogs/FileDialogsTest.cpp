@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two shared file dialogs: their settings, and the name each offers next.
 #include "app/Unit1.h"
 #include "app/dialogs/Dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real message boxes, driven as a user would: texts, icons, buttons, the
 // default and Escape answers, and their place on the screen.
 #include "app/dialogs/MessageBoxes.h"

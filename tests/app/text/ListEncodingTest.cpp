@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The encoding a loaded list's text is taken to be in.
 #include "app/text/ListEncoding.h"
 #include "app/text/LocaleCodePage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The code page a run takes from the locale that sets the character type.
 #include "app/text/LocaleCodePage.h"
 #include "tests/support/TestClasses.h"

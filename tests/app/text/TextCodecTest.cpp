@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text between the widgets and the tables in every code page a run may use.
 #include "app/text/TextCodec.h"
 #include "app/text/LocaleCodePage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quiz type group: its event comes only when the user selects the other
 // item, with the mouse or the keyboard.
 #include "app/widgets/RadioGroup.h"

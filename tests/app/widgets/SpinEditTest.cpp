@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spin edit that holds the number of questions: its readings, the
 // characters it refuses, its steps and its clamp when the focus leaves it.
 #include "app/widgets/SpinEdit.h"

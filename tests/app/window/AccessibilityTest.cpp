@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader is told of each control of the window, read through
 // the same accessibility interfaces it uses.
 #include "app/Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every page under the styles and font sizes people use: each control's text
 // shows whole, and each control lies inside its page. CTest runs this at 96
 // and 144 dpi fonts and at scale 1 and 2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: its place, look, pages, help text and its start and close cues.
 #include "app/Unit1.h"
 #include "app/widgets/Fonts.h"
