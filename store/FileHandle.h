@@ -3,6 +3,8 @@
 // An open file descriptor that is closed when it goes out of scope.
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -34,3 +36,13 @@ public:
 private:
     int Descriptor;
 };
+
+// Whether `name` in `folder` (AT_FDCWD for a path), not followed through a
+// link, still names the file open as `fd`: a save and the clean-up of another
+// both check this before they rely on a temporary name.
+inline bool NameHoldsOpenFile(int folder, const char* name, int fd) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(fd, &opened) == 0 && fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}

@@ -17,10 +17,6 @@ struct TFolderCloser {
     void operator()(DIR* folder) const { closedir(folder); }
 };
 
-bool IsSameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // The file is opened for its lock only, never read or written. A list may
 // carry write bits without read bits, and its new file has the same.
 TFileHandle OpenForLock(int folder, const char* name) {
@@ -36,15 +32,13 @@ void RemoveIfAbandoned(int folder, const char* name) {
     if (fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
         return;
     const TFileHandle file = OpenForLock(folder, name);
-    struct stat locked {};
-    if (!file.IsOpen() || flock(file.Fd(), LOCK_EX | LOCK_NB) != 0 ||
-        fstat(file.Fd(), &locked) != 0)
+    if (!file.IsOpen() || flock(file.Fd(), LOCK_EX | LOCK_NB) != 0)
         return;
     // Between the open and the lock, the save that owned the file may have
     // renamed it over its list and another save may have linked a new file
     // under the same name. Only a name that still holds the locked file goes:
     // while the lock is held here, no save can rename it away or reuse it.
-    if (fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !IsSameFile(named, locked))
+    if (!NameHoldsOpenFile(folder, name, file.Fd()))
         return;
     unlinkat(folder, name, 0);
 }

@@ -23,13 +23,6 @@ bool Lock(int fd) {
     return flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
-bool IsSameFile(int fd, const std::string& path) {
-    struct stat opened {};
-    struct stat named {};
-    return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-}
-
 // Gives a file without a name its first name through the file's entry in
 // /proc: a link made from the descriptor alone (AT_EMPTY_PATH) needs a
 // privilege a learner lacks, so it is only tried where /proc is missing.
@@ -83,7 +76,7 @@ void TReplacementFile::OpenNamed() {
         // Until its lock is taken, another save may take the new file for a
         // leftover and remove it; then the file is its, and another name is
         // tried.
-        if (Lock(File.Fd()) && IsSameFile(File.Fd(), Path))
+        if (Lock(File.Fd()) && NameHoldsOpenFile(AT_FDCWD, Path.c_str(), File.Fd()))
             return;
         File = TFileHandle();
     }
