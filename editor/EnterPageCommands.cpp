@@ -53,7 +53,7 @@ void TForm1::AddWordBtnClick(QObject*) {
     // Where a character may take several bytes, the table keeps the whole
     // characters that fit; the list box shows the word as typed.
     const int count = AppendEntry(word, EditListText->EncodeWithin(word, MaxWordLength),
-                                  DefinitionOf(*DefinitionMemo, *EditListText));
+                                  EditListText->EncodeWithin(definition, MaxDefinitionLength));
     StringList->setCurrentRow(count - 1);
     PlayCue(Cue::AddWord, SND_ASYNC);
     ShowCount(CountLbl, count);
