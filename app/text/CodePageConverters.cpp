@@ -206,8 +206,6 @@ private:
 std::unique_ptr<TCodePageConverter> MakeConverterOf(int codePage) {
     if (codePage == Utf8CodePage)
         return std::make_unique<TUtf8Converter>();
-    if (!ConverterNameOf(codePage))
-        codePage = WesternCodePage;
     if (IsDoubleBytePage(codePage))
         return std::make_unique<TDoubleByteConverter>(codePage);
     return std::make_unique<TSingleByteConverter>(codePage);

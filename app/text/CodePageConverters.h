@@ -21,4 +21,5 @@ public:
     virtual std::optional<std::string> EncodeCharacter(char32_t character) const = 0;
 };
 
+// For Utf8CodePage or a page that has a converter (ConverterNameOf).
 std::unique_ptr<TCodePageConverter> MakeConverterOf(int codePage);
