@@ -12,7 +12,7 @@ TChart::TChart(QWidget* parent) : QWidget(parent) {
 
 TChart::~TChart() = default;
 
-TBarSeries& TChart::Series(int position) {
+const TBarSeries& TChart::Series(int position) const {
     return series_.at(position);
 }
 
@@ -21,7 +21,7 @@ int TChart::SeriesCount() const {
 }
 
 int TChart::AddXY(int seriesPosition, double x, double y, const QString& label, TColor color) {
-    const int position = Series(seriesPosition).AddXY(x, y, label, color);
+    const int position = series_.at(seriesPosition).AddXY(x, y, label, color);
     if (drawing_)
         drawing_->PointAdded(seriesPosition, position);
     return position;

@@ -20,9 +20,9 @@ public:
     explicit TChart(QWidget* parent = nullptr);
     ~TChart() override;
 
-    // A point added through a series itself is stored but not drawn until the
-    // next point is added through AddXY, which the program uses.
-    TBarSeries& Series(int position);
+    // The series' points, read only: points are added through AddXY, which
+    // tells the drawing.
+    const TBarSeries& Series(int position) const;
     int SeriesCount() const;
 
     // Adds a point to the series at the given position and redraws.

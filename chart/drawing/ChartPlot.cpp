@@ -101,11 +101,13 @@ void TChartPlot::Refresh() {
 }
 
 void TChartPlot::PointAdded(int seriesPosition, int position) {
-    if (!OnlyNewPointIs(seriesPosition, position)) {
+    const TBarSeries& series = series_[seriesPosition];
+    // A point inserted before others moves every later index: only the last
+    // point can be taken over alone.
+    if (std::size_t(position) + 1 != series.Points().size()) {
         Refresh();
         return;
     }
-    const TBarSeries& series = series_[seriesPosition];
     bars_[seriesPosition]->AddLast();
     const TChartPoint& point = series.Points().back();
     switch (BottomAxisLabelChange(series_, seriesPosition)) {
@@ -122,22 +124,6 @@ void TChartPlot::PointAdded(int seriesPosition, int position) {
     TakeInRange(point);
     ShowLabelsAndRanges();
     replot();
-}
-
-// Whether the drawing has taken over every point but the one just appended,
-// so that adding that one is enough. A point inserted before others moves
-// every later index; one added through its series itself is still to be
-// taken over.
-bool TChartPlot::OnlyNewPointIs(int seriesPosition, int position) const {
-    for (std::size_t one = 0; one < series_.size(); ++one) {
-        const std::size_t points = series_[one].Points().size();
-        const bool added = int(one) == seriesPosition;
-        if (bars_[one]->Taken() + (added ? 1 : 0) != points)
-            return false;
-        if (added && std::size_t(position) + 1 != points)
-            return false;
-    }
-    return true;
 }
 
 void TChartPlot::RecountBottomAxisLabels() {

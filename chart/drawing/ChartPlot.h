@@ -33,7 +33,6 @@ protected:
 
 private:
     void BuildLegend(QCPLayoutGrid* row);
-    bool OnlyNewPointIs(int seriesPosition, int position) const;
     void RecountBottomAxisLabels();
     void TakeInRange(const TChartPoint& point);
     void ShowLabelsAndRanges();

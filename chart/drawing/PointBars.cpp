@@ -19,14 +19,12 @@ void TPointBars::Refresh() {
     const std::vector<TChartPoint>& points = series_.Points();
     for (std::size_t index = 0; index < points.size(); ++index)
         shown_.Add(int(index), points[index]);
-    taken_ = points.size();
     UpdateData();
 }
 
 void TPointBars::AddLast() {
     const std::vector<TChartPoint>& points = series_.Points();
     shown_.Add(int(points.size()) - 1, points.back());
-    taken_ = points.size();
     UpdateData();
 }
 

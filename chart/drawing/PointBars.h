@@ -23,8 +23,6 @@ public:
     void Refresh();
     // Takes over the series' last point, just appended.
     void AddLast();
-    // How many of the series' points have been taken over.
-    std::size_t Taken() const { return taken_; }
     void SetDepth(const QPointF& depth) { depth_ = depth; }
 
     const TBarSeries& Series() const { return series_; }
@@ -41,6 +39,5 @@ private:
 
     const TBarSeries& series_;
     TShownPoints shown_;
-    std::size_t taken_ = 0;
     QPointF depth_;
 };

@@ -236,8 +236,8 @@ void ChartDrawingTest::growingChartLooksDrawnAfresh() {
         // A point of its own colour, and one after it at its x.
         chart->AddXY(0, 1.0, 2, "Correct Answers", clRed);
         chart->AddXY(0, 1.0, 1, "Correct Answers", clGreen);
-        // A point added through its series, drawn with the next one.
-        chart->Series(1).AddXY(2.0, 12, "Wrong Answers", clRed);
+        // A point of the other series before the last one's x.
+        chart->AddXY(1, 2.0, 12, "Wrong Answers", clRed);
         chart->AddXY(0, 1.0, 0, "Correct Answers", clGreen);
     }
     fresh.setObjectName("Chart1");
