@@ -94,3 +94,16 @@ std::optional<QString> TMessageBoxes::Execute(QFileDialog* dialog) {
 void TMessageBoxes::ShowError(QWidget* parent, const QString& caption, const QString& text) {
     ShowNotice(parent, QMessageBox::Critical, caption, text);
 }
+
+namespace {
+TDialogs* installedDialogs = nullptr;
+} // namespace
+
+TDialogs& Dialogs() {
+    static TMessageBoxes messageBoxes;
+    return installedDialogs ? *installedDialogs : messageBoxes;
+}
+
+void SetDialogs(TDialogs* dialogs) {
+    installedDialogs = dialogs;
+}

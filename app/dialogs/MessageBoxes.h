@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The program's real dialogs: Qt message boxes centred on the screen, and file
-// dialogs run modally.
+// The program's real dialogs, the ones in use unless a test installs others:
+// Qt message boxes centred on the screen, and file dialogs run modally.
 
 #include "app/dialogs/Dialogs.h"
 
