@@ -2,7 +2,7 @@
 #include "app/sound/Cues.h"
 
 #include "app/platform/Modules.h"
-#include "app/sound/SoundModule.h"
+#include "app/sound/CuePlayerModule.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,11 +15,11 @@ namespace {
 
 TCuePlayer* installedPlayer = nullptr;
 
-// The sound module's player, loaded at its first use; nullptr when the module
+// The sound module's cue player, loaded at its first use; nullptr when the module
 // cannot be loaded, and every cue is silent then.
-TCuePlayer* LoadSoundPlayer() {
+TCuePlayer* LoadModuleCuePlayer() {
     const auto create =
-        ResolveTypedModuleEntry<TCreateSoundPlayer>(SoundModuleName, CreateSoundPlayerSymbol);
+        ResolveTypedModuleEntry<TCreateCuePlayer>(SoundModuleName, CreateCuePlayerSymbol);
     return create ? create(QCoreApplication::instance()) : nullptr;
 }
 
@@ -75,7 +75,7 @@ private:
     void Start(const QString& name, int mode) {
         if (!loaded_) {
             loaded_ = true;
-            player_ = LoadSoundPlayer();
+            player_ = LoadModuleCuePlayer();
         }
         if (player_)
             player_->Play(name, mode);

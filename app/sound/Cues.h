@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Sound cues: every sound of the program goes through PlayCue.
+// Cues, the short sounds that answer the learner's actions: every one goes
+// through PlayCue.
 
 #include "app/sound/CueNames.h"
 

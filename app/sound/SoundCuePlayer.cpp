@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/sound/SoundCuePlayer.h"
+#include "app/sound/CuePlayerModule.h"
 
 #include "app/sound/WaveFile.h"
 
@@ -131,4 +132,9 @@ void TSoundCuePlayer::SettleAtQuit() {
     }
     deadline.start(QuitBound);
     wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The sound module's entry point.
+extern "C" Q_DECL_EXPORT TCuePlayer* LexicramCreateCuePlayer(QObject* parent) {
+    return new TSoundCuePlayer(parent);
 }

@@ -4,7 +4,7 @@
 // folder of the build machine where it could look for them.
 #include "app/platform/Modules.h"
 #include "app/sound/CueFiles.h"
-#include "app/sound/SoundModule.h"
+#include "app/sound/CuePlayerModule.h"
 #include "chart/drawing/ChartDrawing.h"
 
 #include <QDir>
@@ -70,7 +70,7 @@ private slots:
     void findsEveryModule_data() {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("sound") << QString(SoundModuleName) << QString(CreateSoundPlayerSymbol);
+        QTest::newRow("sound") << QString(SoundModuleName) << QString(CreateCuePlayerSymbol);
         QTest::newRow("chart") << QString(ChartModuleName) << QString(CreateChartDrawingSymbol);
     }
     void findsEveryModule() {

@@ -3,7 +3,7 @@
 #include "app/sound/CueFiles.h"
 #include "app/platform/Modules.h"
 #include "app/platform/ProgramFolder.h"
-#include "app/sound/SoundModule.h"
+#include "app/sound/CuePlayerModule.h"
 #include "app/sound/WaveFile.h"
 #include "tests/support/TestClasses.h"
 
@@ -171,7 +171,7 @@ private slots:
         QLibrary module(LEXICRAM_SOUND_MODULE);
         QVERIFY2(module.load(), qPrintable(module.errorString()));
         const auto create =
-            reinterpret_cast<TCreateSoundPlayer>(module.resolve(CreateSoundPlayerSymbol));
+            reinterpret_cast<TCreateCuePlayer>(module.resolve(CreateCuePlayerSymbol));
         QVERIFY(create);
         QObject owner;
         TCuePlayer* player = create(&owner);
