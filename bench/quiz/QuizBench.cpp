@@ -11,8 +11,8 @@
 #include "app/widgets/SpinEdit.h"
 #include "bench/common/Statistics.h"
 #include "bench/common/SummaryRow.h"
-#include "bench/quiz/BenchWindow.h"
-#include "bench/quiz/PaintWatch.h"
+#include "bench/window/BenchWindow.h"
+#include "bench/window/PaintWatch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

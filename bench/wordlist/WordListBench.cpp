@@ -7,16 +7,19 @@
 // FOLDER (default: the current folder) should be on a real disk: on a RAM
 // file system fsync costs nothing and the save's floor means little.
 
-#include "bench/common/LargestWordList.h"
 #include "bench/common/SummaryRow.h"
 #include "bench/wordlist/FileFloors.h"
 #include "bench/wordlist/RatioReporter.h"
 #include "store/WordListFile.h"
+#include "tests/support/LargestList.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,13 @@ namespace {
 std::string folder = ".";
 TWordTable largest;
 std::string largestBytes;
+
+std::string ReadWholeFile(const std::string& fileName) {
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot read " + fileName);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 std::string LoadFile() {
     return folder + "/lexicram-bench-load.lst";
@@ -126,12 +136,12 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 2;
 
-    FillLargestTable(largest);
+    largest = LargestTable();
     SaveWordList(largest, LoadFile());
     largestBytes = ReadWholeFile(LoadFile());
-    if (largestBytes.size() != LargestWordListSize) {
+    if (largestBytes.size() != LargestListFileBytes) {
         std::fprintf(stderr, "the largest list came out as %zu bytes, not %zu\n",
-                     largestBytes.size(), LargestWordListSize);
+                     largestBytes.size(), LargestListFileBytes);
         return 1;
     }
 

@@ -7,9 +7,13 @@
 
 #include "store/WordTable.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
+
+// The largest list's size as a word list file.
+constexpr std::size_t LargestListFileBytes = 70'200;
 
 using TListEntries = std::vector<std::pair<std::string, std::string>>;
 

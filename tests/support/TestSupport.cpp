@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 TRecordingCuePlayer::TRecordingCuePlayer() {
     SetCuePlayer(this);
 }
@@ -19,6 +21,41 @@ QStringList TRecordingCuePlayer::Names() const {
     for (const auto& cue : Cues)
         names << cue.Name;
     return names;
+}
+
+TSilentCuePlayer::TSilentCuePlayer() {
+    SetCuePlayer(this);
+}
+TSilentCuePlayer::~TSilentCuePlayer() {
+    SetCuePlayer(nullptr);
+}
+
+void TSilentCuePlayer::Play(const QString&, int) {
+    ++Played;
+}
+
+TAnsweringDialogs::TAnsweringDialogs() {
+    SetDialogs(this);
+}
+TAnsweringDialogs::~TAnsweringDialogs() {
+    SetDialogs(nullptr);
+}
+
+bool TAnsweringDialogs::Confirm(QWidget*, const QString&) {
+    return true;
+}
+
+void TAnsweringDialogs::Inform(QWidget*, const QString&) {
+    ++Notices;
+}
+
+std::optional<QString> TAnsweringDialogs::Execute(QFileDialog*) {
+    return FileChoice;
+}
+
+void TAnsweringDialogs::ShowError(QWidget*, const QString&, const QString& text) {
+    ++Errors;
+    std::fprintf(stderr, "error box: %s\n", qPrintable(text));
 }
 
 TScriptedDialogs::TScriptedDialogs() {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "bench/quiz/PaintWatch.h"
+#include "bench/window/PaintWatch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
