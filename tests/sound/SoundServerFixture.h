@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A test class that plays to a sound server of its own, started before its
-// first test. Without a server its tests are skipped, except under CI, which
-// installs one: there they fail.
+// The base of a test class that plays to a sound server of its own, started
+// before its first test. Without a server its tests are skipped, except under
+// CI, which installs one: there they fail.
 
 #include "tests/sound/SoundServer.h"
 
 #include <QObject>
 
-class TSoundServerTest : public QObject {
+class TSoundServerFixture : public QObject {
     Q_OBJECT
 
 public:
-    explicit TSoundServerTest(TOutput output = TOutput::Prompt);
+    explicit TSoundServerFixture(TOutput output = TOutput::Prompt);
 
 protected:
     TSoundServer& Server() { return server_; }
