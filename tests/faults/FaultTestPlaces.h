@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Files that cannot be read or written, met through the window's file
-// commands, and saves killed part way. Each fault must end with its message
-// shown and nothing lost.
+// Where the fault tests may make their files, found by their main before the
+// tests run.
 
-#include <QObject>
 #include <QString>
 
-// The tmpfs the test mounts when it starts as root: large enough for the
+// The tmpfs the tests mount when they start as root: large enough for the
 // killed saves' two full lists, small enough to be filled in an instant.
 constexpr long long SmallTmpfsBytes = 1024 * 1024;
 
@@ -16,30 +14,9 @@ struct TFaultTestPlaces {
     bool WithoutRootRights = false;
     // A folder on the build tree's disk that this process may write in.
     QString DiskFolder;
-    // A tmpfs of SmallTmpfsBytes of the test's own; empty when the test could
-    // not mount one.
+    // A tmpfs of SmallTmpfsBytes of the tests' own; empty when they could not
+    // mount one.
     QString SmallTmpfs;
 };
 
-class TFaultTest : public QObject {
-    Q_OBJECT
-
-public:
-    explicit TFaultTest(const TFaultTestPlaces& places) : Places(places) {}
-
-private slots:
-    // FileFaultTest.cpp
-    void fileFaults_data();
-    void fileFaults();
-    void loadFailingMidwayKeepsListAndTableInStep_data();
-    void loadFailingMidwayKeepsListAndTableInStep();
-
-    // KilledSaveTest.cpp
-    void killedSaveLeavesOldOrNewFileAndNothingElse_data();
-    void killedSaveLeavesOldOrNewFileAndNothingElse();
-    void racingSavesOfOneListAllSucceed_data();
-    void racingSavesOfOneListAllSucceed();
-
-private:
-    TFaultTestPlaces Places;
-};
+const TFaultTestPlaces& FaultTestPlaces();
