@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-class TestApplicationTitle : public QObject {
+class TApplicationTitleTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -34,5 +34,5 @@ private slots:
     }
 };
 
-LEXICRAM_TEST_CLASS(TestApplicationTitle);
+LEXICRAM_TEST_CLASS(TApplicationTitleTest);
 #include "ApplicationTitleTest.moc"

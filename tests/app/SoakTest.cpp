@@ -15,6 +15,7 @@
 #include "tests/support/HeapInUse.h"
 #include "tests/support/LargestList.h"
 #include "tests/support/QuizPageUser.h"
+#include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -263,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TSoakTest)
+LEXICRAM_TEST_CLASS(TSoakTest);
 #include "SoakTest.moc"

@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-class BarSeriesTest : public QObject {
+class TBarSeriesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -19,7 +19,7 @@ private slots:
     void zeroCountStillAddsItsPoint();
 };
 
-void BarSeriesTest::seriesAreTakenByPosition() {
+void TBarSeriesTest::seriesAreTakenByPosition() {
     TChart chart;
     QCOMPARE(chart.SeriesCount(), 2);
     QCOMPARE(chart.Series(0).Name(), "Series1");
@@ -28,13 +28,13 @@ void BarSeriesTest::seriesAreTakenByPosition() {
     QCOMPARE(chart.Series(1).SeriesColor(), clRed);
 }
 
-void BarSeriesTest::chartStartsEmpty() {
+void TBarSeriesTest::chartStartsEmpty() {
     TChart chart;
     QVERIFY(chart.Series(0).Points().empty());
     QVERIFY(chart.Series(1).Points().empty());
 }
 
-void BarSeriesTest::addKeepsAscendingX_data() {
+void TBarSeriesTest::addKeepsAscendingX_data() {
     // Each point's Y is its number in the order of adding.
     QTest::addColumn<QList<double>>("xs");
     QTest::addColumn<QList<int>>("returnedPositions");
@@ -52,7 +52,7 @@ void BarSeriesTest::addKeepsAscendingX_data() {
         << QList<double>{1, 2, 2, 1} << QList<int>{0, 1, 2, 1} << QList<double>{0, 3, 1, 2};
 }
 
-void BarSeriesTest::addKeepsAscendingX() {
+void TBarSeriesTest::addKeepsAscendingX() {
     QFETCH(QList<double>, xs);
     QFETCH(QList<int>, returnedPositions);
     QFETCH(QList<double>, ysInSeriesOrder);
@@ -69,7 +69,7 @@ void BarSeriesTest::addKeepsAscendingX() {
     QCOMPARE(ys, ysInSeriesOrder);
 }
 
-void BarSeriesTest::quizzesAccumulate() {
+void TBarSeriesTest::quizzesAccumulate() {
     TChart chart;
     AddQuizResults(chart, 3, 2);
     AddQuizResults(chart, 4, 1);
@@ -85,7 +85,7 @@ void BarSeriesTest::quizzesAccumulate() {
     QVERIFY(std::ranges::equal(chart.Series(1).Points(), wrong, same));
 }
 
-void BarSeriesTest::zeroCountStillAddsItsPoint_data() {
+void TBarSeriesTest::zeroCountStillAddsItsPoint_data() {
     QTest::addColumn<int>("correctCount");
     QTest::addColumn<int>("wrongCount");
     QTest::addRow("no wrong answers") << 5 << 0;
@@ -93,7 +93,7 @@ void BarSeriesTest::zeroCountStillAddsItsPoint_data() {
     QTest::addRow("no answers at all") << 0 << 0;
 }
 
-void BarSeriesTest::zeroCountStillAddsItsPoint() {
+void TBarSeriesTest::zeroCountStillAddsItsPoint() {
     QFETCH(int, correctCount);
     QFETCH(int, wrongCount);
     TChart chart;
@@ -107,6 +107,6 @@ void BarSeriesTest::zeroCountStillAddsItsPoint() {
     QCOMPARE(chart.Series(1).Points()[0].Label, "Wrong Answers");
 }
 
-LEXICRAM_TEST_CLASS(BarSeriesTest);
+LEXICRAM_TEST_CLASS(TBarSeriesTest);
 
 #include "BarSeriesTest.moc"

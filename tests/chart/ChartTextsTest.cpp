@@ -9,7 +9,7 @@
 Q_DECLARE_METATYPE(std::vector<TBarSeries>)
 Q_DECLARE_METATYPE(std::vector<TAxisLabel>)
 
-class ChartTextsTest : public QObject {
+class TChartTextsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -23,7 +23,7 @@ private slots:
     void windowsColours();
 };
 
-void ChartTextsTest::axisNumberFormat_data() {
+void TChartTextsTest::axisNumberFormat_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
     QTest::addRow("zero") << 0.0 << "0";
@@ -42,13 +42,13 @@ void ChartTextsTest::axisNumberFormat_data() {
     QTest::addRow("negative too small to show") << -0.0004 << "0";
 }
 
-void ChartTextsTest::axisNumberFormat() {
+void TChartTextsTest::axisNumberFormat() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(FormatAxisNumber(value), text);
 }
 
-void ChartTextsTest::markShowsLabelOrValue_data() {
+void TChartTextsTest::markShowsLabelOrValue_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<double>("y");
     QTest::addColumn<QString>("text");
@@ -57,7 +57,7 @@ void ChartTextsTest::markShowsLabelOrValue_data() {
     QTest::addRow("no label shows the value") << "" << 1500.25 << "1,500.25";
 }
 
-void ChartTextsTest::markShowsLabelOrValue() {
+void TChartTextsTest::markShowsLabelOrValue() {
     QFETCH(QString, label);
     QFETCH(double, y);
     QFETCH(QString, text);
@@ -78,7 +78,7 @@ std::vector<TBarSeries> QuizSeries(int correct, int wrong) {
 
 } // namespace
 
-void ChartTextsTest::bottomAxisLabelsByIndex_data() {
+void TChartTextsTest::bottomAxisLabelsByIndex_data() {
     QTest::addColumn<std::vector<TBarSeries>>("series");
     QTest::addColumn<std::vector<TAxisLabel>>("labels");
     const TAxisLabel correct{1.0, "Correct Answers"};
@@ -93,13 +93,13 @@ void ChartTextsTest::bottomAxisLabelsByIndex_data() {
     QTest::addRow("only the second series") << QuizSeries(0, 1) << std::vector{wrong};
 }
 
-void ChartTextsTest::bottomAxisLabelsByIndex() {
+void TChartTextsTest::bottomAxisLabelsByIndex() {
     QFETCH(std::vector<TBarSeries>, series);
     QFETCH(std::vector<TAxisLabel>, labels);
     QVERIFY(BottomAxisLabels(series) == labels);
 }
 
-void ChartTextsTest::windowsColours_data() {
+void TChartTextsTest::windowsColours_data() {
     QTest::addColumn<TColor>("windowsColor");
     QTest::addColumn<QColor>("color");
     QTest::addRow("green") << clGreen << QColor(0, 128, 0);
@@ -108,12 +108,12 @@ void ChartTextsTest::windowsColours_data() {
     QTest::addRow("mark pale yellow") << MarkBackColor << QColor(255, 255, 128);
 }
 
-void ChartTextsTest::windowsColours() {
+void TChartTextsTest::windowsColours() {
     QFETCH(TColor, windowsColor);
     QFETCH(QColor, color);
     QCOMPARE(ToQColor(windowsColor), color);
 }
 
-LEXICRAM_TEST_CLASS(ChartTextsTest);
+LEXICRAM_TEST_CLASS(TChartTextsTest);
 
 #include "ChartTextsTest.moc"

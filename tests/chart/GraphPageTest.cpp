@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-class GraphPageTest : public QObject {
+class TGraphPageTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -23,7 +23,7 @@ private slots:
     void programLoadsTheDrawingModule();
 };
 
-void GraphPageTest::chartSitsOnTheGraphPage() {
+void TGraphPageTest::chartSitsOnTheGraphPage() {
     TRecordingCuePlayer cues;
     TScriptedDialogs dialogs;
     TForm1 form;
@@ -35,7 +35,7 @@ void GraphPageTest::chartSitsOnTheGraphPage() {
     QVERIFY(form.Chart1->Series(1).Points().empty());
 }
 
-void GraphPageTest::chartIsDrawnWhenThePageIsFirstShown() {
+void TGraphPageTest::chartIsDrawnWhenThePageIsFirstShown() {
     TRecordingCuePlayer cues;
     TScriptedDialogs dialogs;
     TForm1 form;
@@ -56,7 +56,7 @@ void GraphPageTest::chartIsDrawnWhenThePageIsFirstShown() {
 
 // The program draws through the module it loads when the chart is first
 // shown; a module that does not load would leave the chart blank.
-void GraphPageTest::programLoadsTheDrawingModule() {
+void TGraphPageTest::programLoadsTheDrawingModule() {
     QVERIFY(QFile::exists(LEXICRAM_CHART_MODULE));
     SetChartDrawingFactory(nullptr);
     TChart chart;
@@ -73,6 +73,6 @@ void GraphPageTest::programLoadsTheDrawingModule() {
     QVERIFY(drawn != &TChartPlot::staticMetaObject);
 }
 
-LEXICRAM_TEST_CLASS(GraphPageTest);
+LEXICRAM_TEST_CLASS(TGraphPageTest);
 
 #include "GraphPageTest.moc"

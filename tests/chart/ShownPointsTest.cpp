@@ -9,7 +9,7 @@
 
 // Which points' bars and marks are still drawn: a bar hidden whole behind a
 // later one is not, nor a mark under a later one just like it.
-class ShownPointsTest : public QObject {
+class TShownPointsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -17,7 +17,7 @@ private slots:
     void hiddenPointsAreLeftOut();
 };
 
-void ShownPointsTest::hiddenPointsAreLeftOut_data() {
+void TShownPointsTest::hiddenPointsAreLeftOut_data() {
     QTest::addColumn<QList<QPointF>>("points"); // x and y, in the order added
     QTest::addColumn<QList<int>>("bars");
     QTest::addColumn<QList<int>>("marks");
@@ -42,7 +42,7 @@ void ShownPointsTest::hiddenPointsAreLeftOut_data() {
                              << QList<int>{0, 2, 3};
 }
 
-void ShownPointsTest::hiddenPointsAreLeftOut() {
+void TShownPointsTest::hiddenPointsAreLeftOut() {
     QFETCH(QList<QPointF>, points);
     QFETCH(QList<int>, bars);
     QFETCH(QList<int>, marks);
@@ -53,6 +53,6 @@ void ShownPointsTest::hiddenPointsAreLeftOut() {
     QCOMPARE(QList<int>(shown.Marks().begin(), shown.Marks().end()), marks);
 }
 
-LEXICRAM_TEST_CLASS(ShownPointsTest);
+LEXICRAM_TEST_CLASS(TShownPointsTest);
 
 #include "ShownPointsTest.moc"

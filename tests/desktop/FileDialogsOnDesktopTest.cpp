@@ -8,6 +8,7 @@
 #include "app/dialogs/MessageBoxes.h"
 #include "store/WordTable.h"
 #include "tests/support/ModalWatchdog.h"
+#include "tests/support/TestClasses.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QAbstractItemView>
@@ -127,7 +128,7 @@ QPoint FileInView(QFileDialog* dialog, const QString& name) {
 
 } // namespace
 
-class TestFileDialogsOnDesktop
+class TFileDialogsOnDesktopTest
     : public QObject,
       TWindowFixtureOf<TTestWindow<TRecordingCuePlayer, TRealFileDialogs>> {
     Q_OBJECT
@@ -456,5 +457,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFileDialogsOnDesktop)
+LEXICRAM_TEST_CLASS(TFileDialogsOnDesktopTest);
 #include "FileDialogsOnDesktopTest.moc"

@@ -5,6 +5,7 @@
 
 #include "app/Unit1.h"
 #include "app/window/WindowPlacement.h"
+#include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"
 
 #include <QGuiApplication>
@@ -47,7 +48,7 @@ QRect FrameOnScreen(const QWidget* window) {
 
 } // namespace
 
-class TestWindowPlacementOnDesktop : public QObject {
+class TWindowPlacementOnDesktopTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -77,5 +78,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowPlacementOnDesktop)
+LEXICRAM_TEST_CLASS(TWindowPlacementOnDesktopTest);
 #include "WindowPlacementOnDesktopTest.moc"

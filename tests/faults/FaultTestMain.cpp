@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The fault tests run without root rights, so that file permissions bind
-// them as they bind a learner: started as root, the program becomes the user
+// The fault tests have a main of their own: the mount and the privilege drop
+// must come before the application and the tests.
+//
+// They run without root rights, so that file permissions bind them as they
+// bind a learner: started as root, the program becomes the user
 // "nobody" before anything else. Before that, as root, it mounts a small
 // tmpfs of its own, in a mount namespace of its own that ends with it.
 
-#include "tests/faults/FileFaultTest.h"
+#include "tests/faults/FaultTestPlaces.h"
+#include "tests/support/TestClasses.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QTest>
 
 #include <grp.h>
 #include <pwd.h>
@@ -19,6 +22,8 @@
 #include <unistd.h>
 
 namespace {
+
+TFaultTestPlaces places;
 
 // A folder every user may write in, like /tmp, on the build tree's disk.
 QString MakeScratchFolder() {
@@ -54,8 +59,11 @@ void DropRootRights() {
 
 } // namespace
 
+const TFaultTestPlaces& FaultTestPlaces() {
+    return places;
+}
+
 int main(int argc, char* argv[]) {
-    TFaultTestPlaces places;
     places.DiskFolder = MakeScratchFolder();
     if (geteuid() == 0) {
         places.SmallTmpfs = MountSmallTmpfs(places.DiskFolder);
@@ -63,6 +71,5 @@ int main(int argc, char* argv[]) {
     }
     places.WithoutRootRights = geteuid() != 0;
     QApplication application(argc, argv);
-    TFaultTest test(places);
-    return QTest::qExec(&test, argc, argv);
+    return RunTestClasses(argc, argv);
 }

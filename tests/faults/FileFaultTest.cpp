@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "tests/faults/FileFaultTest.h"
+#include "tests/faults/FaultTestPlaces.h"
+#include "tests/support/TestClasses.h"
 
 #include "store/WordListFile.h"
 #include "tests/faults/FailingRead.h"
@@ -151,7 +152,22 @@ QStringList TableWords(const TWordTable& table) {
 
 } // namespace
 
-void TFaultTest::fileFaults_data() {
+// Files that cannot be read or written, met through the window's file
+// commands: each fault must end with its message shown and nothing lost.
+class TFileFaultTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fileFaults_data();
+    void fileFaults();
+    void loadFailingMidwayKeepsListAndTableInStep_data();
+    void loadFailingMidwayKeepsListAndTableInStep();
+
+private:
+    const TFaultTestPlaces& Places = FaultTestPlaces();
+};
+
+void TFileFaultTest::fileFaults_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
@@ -208,7 +224,7 @@ void TFaultTest::fileFaults_data() {
         << +SaveListCommand << "new.lst" << noSpace << +DiskFull << false;
 }
 
-void TFaultTest::fileFaults() {
+void TFileFaultTest::fileFaults() {
     QFETCH(int, command);
     QFETCH(QString, name);
     QFETCH(QString, message);
@@ -287,13 +303,13 @@ void TFaultTest::fileFaults() {
 
 // Two blank word lines, then cat and feline: the words land in slot 3, and
 // the next read, the one that would find the end of the file, fails.
-void TFaultTest::loadFailingMidwayKeepsListAndTableInStep_data() {
+void TFileFaultTest::loadFailingMidwayKeepsListAndTableInStep_data() {
     QTest::addColumn<int>("command");
     QTest::newRow("editor") << +LoadListCommand;
     QTest::newRow("quiz") << +LoadWordListCommand;
 }
 
-void TFaultTest::loadFailingMidwayKeepsListAndTableInStep() {
+void TFileFaultTest::loadFailingMidwayKeepsListAndTableInStep() {
     QFETCH(int, command);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -332,3 +348,7 @@ void TFaultTest::loadFailingMidwayKeepsListAndTableInStep() {
     QCOMPARE(window.Word(2), "dog");
     QVERIFY(IsSlotEmpty(EditTable, 3));
 }
+
+LEXICRAM_TEST_CLASS(TFileFaultTest);
+
+#include "FileFaultTest.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "tests/faults/FileFaultTest.h"
+#include "tests/faults/FaultTestPlaces.h"
+#include "tests/support/TestClasses.h"
 
 #include "tests/support/LargestList.h"
 
@@ -70,11 +71,26 @@ constexpr const char* NoTmpfs = "No tmpfs: the test mounts one only when it star
 
 } // namespace
 
-void TFaultTest::killedSaveLeavesOldOrNewFileAndNothingElse_data() {
+// Saves killed part way, and two programs saving one list at the same time:
+// the list is always a whole one, and in the end alone in its folder.
+class TKilledSaveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void killedSaveLeavesOldOrNewFileAndNothingElse_data();
+    void killedSaveLeavesOldOrNewFileAndNothingElse();
+    void racingSavesOfOneListAllSucceed_data();
+    void racingSavesOfOneListAllSucceed();
+
+private:
+    const TFaultTestPlaces& Places = FaultTestPlaces();
+};
+
+void TKilledSaveTest::killedSaveLeavesOldOrNewFileAndNothingElse_data() {
     AddPlaceRows(Places);
 }
 
-void TFaultTest::killedSaveLeavesOldOrNewFileAndNothingElse() {
+void TKilledSaveTest::killedSaveLeavesOldOrNewFileAndNothingElse() {
     QFETCH(QString, place);
     if (place.isEmpty())
         QSKIP(NoTmpfs);
@@ -138,14 +154,14 @@ void TFaultTest::killedSaveLeavesOldOrNewFileAndNothingElse() {
         QCOMPARE(partialLeftovers, 0);
 }
 
-void TFaultTest::racingSavesOfOneListAllSucceed_data() {
+void TKilledSaveTest::racingSavesOfOneListAllSucceed_data() {
     AddPlaceRows(Places);
 }
 
 // Each save begins by removing its list's leftovers while the other save may
 // be anywhere in its own steps, between naming its new file and renaming it
 // too: that file is no leftover.
-void TFaultTest::racingSavesOfOneListAllSucceed() {
+void TKilledSaveTest::racingSavesOfOneListAllSucceed() {
     QFETCH(QString, place);
     if (place.isEmpty())
         QSKIP(NoTmpfs);
@@ -163,3 +179,7 @@ void TFaultTest::racingSavesOfOneListAllSucceed() {
     }
     QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
 }
+
+LEXICRAM_TEST_CLASS(TKilledSaveTest);
+
+#include "KilledSaveTest.moc"

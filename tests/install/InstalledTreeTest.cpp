@@ -6,6 +6,7 @@
 #include "app/sound/CueFiles.h"
 #include "app/sound/CuePlayerModule.h"
 #include "chart/drawing/ChartDrawing.h"
+#include "tests/support/TestClasses.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -104,5 +105,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TInstalledTreeTest)
+LEXICRAM_TEST_CLASS(TInstalledTreeTest);
 #include "InstalledTreeTest.moc"

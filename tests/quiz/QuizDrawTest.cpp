@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The quiz's draw as a pure function of the UTC time of day.
 #include "quiz/QuizDraw.h"
+#include "tests/support/TestClasses.h"
 
 #include <QTest>
 
@@ -102,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TQuizDrawTest)
+LEXICRAM_TEST_CLASS(TQuizDrawTest);
 #include "QuizDrawTest.moc"

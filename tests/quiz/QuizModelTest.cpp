@@ -10,6 +10,7 @@
 // window of that seed, as a failure names it.
 #include "tests/quiz/QuizFixtureLists.h"
 #include "tests/quiz/QuizModelSession.h"
+#include "tests/support/TestClasses.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,5 +65,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TQuizModelTest)
+LEXICRAM_TEST_CLASS(TQuizModelTest);
 #include "QuizModelTest.moc"

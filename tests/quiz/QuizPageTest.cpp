@@ -8,6 +8,7 @@
 #include "quiz/QuizClock.h"
 #include "store/WordTable.h"
 #include "tests/support/RunCodePage.h"
+#include "tests/support/TestClasses.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QAccessible>
@@ -716,5 +717,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TQuizPageTest)
+LEXICRAM_TEST_CLASS(TQuizPageTest);
 #include "QuizPageTest.moc"

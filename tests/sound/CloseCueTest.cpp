@@ -5,7 +5,8 @@
 #include "app/Unit1.h"
 #include "app/sound/SoundCuePlayer.h"
 #include "tests/sound/CueBursts.h"
-#include "tests/sound/SoundServerTest.h"
+#include "tests/sound/SoundServerFixture.h"
+#include "tests/support/TestClasses.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,11 +14,11 @@
 
 #include <cmath>
 
-class TestCloseCue : public TSoundServerTest {
+class TCloseCueTest : public TSoundServerFixture {
     Q_OBJECT
 
 public:
-    TestCloseCue() : TSoundServerTest(TOutput::Lagging) {}
+    TCloseCueTest() : TSoundServerFixture(TOutput::Lagging) {}
 
 private slots:
     // Closed as the user closes it: the last window goes, the application's
@@ -59,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCloseCue)
+LEXICRAM_TEST_CLASS(TCloseCueTest);
 #include "CloseCueTest.moc"

@@ -74,7 +74,7 @@ const TBuiltCue BuiltCues[] = {
 
 } // namespace
 
-class TestCueFiles : public QObject {
+class TCueFilesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -181,5 +181,5 @@ private slots:
     }
 };
 
-LEXICRAM_TEST_CLASS(TestCueFiles);
+LEXICRAM_TEST_CLASS(TCueFilesTest);
 #include "CueFilesTest.moc"

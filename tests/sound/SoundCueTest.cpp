@@ -7,7 +7,8 @@
 #include "app/sound/WaveFile.h"
 #include "app/widgets/SpinEdit.h"
 #include "tests/sound/CueBursts.h"
-#include "tests/sound/SoundServerTest.h"
+#include "tests/sound/SoundServerFixture.h"
+#include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -145,7 +146,7 @@ void WaitForCue(const QString& name) {
 
 } // namespace
 
-class TestSoundCues : public TSoundServerTest {
+class TSoundCueTest : public TSoundServerFixture {
     Q_OBJECT
 
     QTemporaryDir folder;
@@ -270,5 +271,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSoundCues)
+LEXICRAM_TEST_CLASS(TSoundCueTest);
 #include "SoundCueTest.moc"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "StoreTest.h"
 #include "TestFiles.h"
+#include "tests/support/TestClasses.h"
 
 #include "store/FileErrors.h"
 #include "store/WordListFile.h"
@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,7 +35,31 @@ QByteArrayList Snapshot(const QString& folder) {
 
 } // namespace
 
-void TStoreTest::initTestCase() {
+// The file errors: their messages, and the errors loads and saves meet.
+class TFileErrorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void messageTable_data();
+    void messageTable();
+    void loadErrors_data();
+    void loadErrors();
+    void saveErrors_data();
+    void saveErrors();
+    void tooManyOpenFiles_data();
+    void tooManyOpenFiles();
+    void otherUserDenied_data();
+    void otherUserDenied();
+
+private:
+    QString FixturePath(const QString& name) const;
+
+    // Files and folders that the error tests name; none of them is changed.
+    std::unique_ptr<QTemporaryDir> Fixture;
+};
+
+void TFileErrorTest::initTestCase() {
     Fixture = std::make_unique<QTemporaryDir>();
     QVERIFY(Fixture->isValid());
     const auto path = [this](const char* name) { return NativeName(FixturePath(name)); };
@@ -52,11 +77,11 @@ void TStoreTest::initTestCase() {
     QVERIFY(chmod(path("private.lst").c_str(), 0600) == 0);
 }
 
-QString TStoreTest::FixturePath(const QString& name) const {
+QString TFileErrorTest::FixturePath(const QString& name) const {
     return name.startsWith('/') ? name : Fixture->path() + "/" + name;
 }
 
-void TStoreTest::messageTable_data() {
+void TFileErrorTest::messageTable_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
 
@@ -71,13 +96,13 @@ void TStoreTest::messageTable_data() {
     QTest::addRow("32") << 32 << "I/O error 32";
 }
 
-void TStoreTest::messageTable() {
+void TFileErrorTest::messageTable() {
     QFETCH(int, code);
     QFETCH(QString, message);
     QCOMPARE(QString::fromStdString(InOutErrorMessage(code)), message);
 }
 
-void TStoreTest::loadErrors_data() {
+void TFileErrorTest::loadErrors_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
@@ -91,7 +116,7 @@ void TStoreTest::loadErrors_data() {
     QTest::addRow("link to itself") << "loop" << ELOOP << QString("I/O error %1").arg(ELOOP);
 }
 
-void TStoreTest::loadErrors() {
+void TFileErrorTest::loadErrors() {
     QFETCH(QString, name);
     QFETCH(int, code);
     QFETCH(QString, message);
@@ -109,7 +134,7 @@ void TStoreTest::loadErrors() {
     QCOMPARE(reported, 0);
 }
 
-void TStoreTest::saveErrors_data() {
+void TFileErrorTest::saveErrors_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
@@ -124,7 +149,7 @@ void TStoreTest::saveErrors_data() {
     QTest::addRow("link to itself") << "loop" << ELOOP << QString("I/O error %1").arg(ELOOP);
 }
 
-void TStoreTest::saveErrors() {
+void TFileErrorTest::saveErrors() {
     QFETCH(QString, name);
     QFETCH(int, code);
     QFETCH(QString, message);
@@ -140,13 +165,13 @@ void TStoreTest::saveErrors() {
     QCOMPARE(Snapshot(Fixture->path()), before);
 }
 
-void TStoreTest::tooManyOpenFiles_data() {
+void TFileErrorTest::tooManyOpenFiles_data() {
     QTest::addColumn<bool>("saving");
     QTest::addRow("load") << false;
     QTest::addRow("save") << true;
 }
 
-void TStoreTest::tooManyOpenFiles() {
+void TFileErrorTest::tooManyOpenFiles() {
     QFETCH(bool, saving);
 
     QTemporaryDir folder;
@@ -168,7 +193,7 @@ void TStoreTest::tooManyOpenFiles() {
     QCOMPARE(ReadFileBytes(folder.filePath("list.lst")), QByteArray("cat\r\nfeline\r\n"));
 }
 
-void TStoreTest::otherUserDenied_data() {
+void TFileErrorTest::otherUserDenied_data() {
     QTest::addColumn<bool>("saving");
     QTest::addColumn<QString>("name");
 
@@ -177,7 +202,7 @@ void TStoreTest::otherUserDenied_data() {
     QTest::addRow("save into a folder only its owner may write") << true << "new.lst";
 }
 
-void TStoreTest::otherUserDenied() {
+void TFileErrorTest::otherUserDenied() {
     QFETCH(bool, saving);
     QFETCH(QString, name);
     if (geteuid() != 0)
@@ -199,3 +224,7 @@ void TStoreTest::otherUserDenied() {
     QCOMPARE(status, 5);
     QCOMPARE(Snapshot(Fixture->path()), before);
 }
+
+LEXICRAM_TEST_CLASS(TFileErrorTest);
+
+#include "FileErrorTest.moc"

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "StoreTest.h"
 #include "TestFiles.h"
+#include "tests/support/TestClasses.h"
 
 #include "store/FileHandle.h"
 #include "store/WordListFile.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
@@ -25,7 +26,18 @@ TWordTable CatTable() {
 
 } // namespace
 
-void TStoreTest::saveRemovesOnlyItsListsAbandonedFiles_data() {
+// The files that killed saves leave behind, and which of them a save removes.
+class TLeftoverTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveRemovesOnlyItsListsAbandonedFiles_data();
+    void saveRemovesOnlyItsListsAbandonedFiles();
+    void leftoversOfOtherUser_data();
+    void leftoversOfOtherUser();
+};
+
+void TLeftoverTest::saveRemovesOnlyItsListsAbandonedFiles_data() {
     QTest::addColumn<QStringList>("present");
     // A file whose lock a live process holds while the save runs, if any.
     QTest::addColumn<QString>("locked");
@@ -46,7 +58,7 @@ void TStoreTest::saveRemovesOnlyItsListsAbandonedFiles_data() {
     QTest::addRow("names no save gives") << nearNames << QString() << nearNames;
 }
 
-void TStoreTest::saveRemovesOnlyItsListsAbandonedFiles() {
+void TLeftoverTest::saveRemovesOnlyItsListsAbandonedFiles() {
     QFETCH(QStringList, present);
     QFETCH(QString, locked);
     QFETCH(QStringList, survivors);
@@ -77,7 +89,7 @@ void TStoreTest::saveRemovesOnlyItsListsAbandonedFiles() {
 
 // A save by another user than root, in a folder like /tmp, where only the
 // owner of a file may remove it.
-void TStoreTest::leftoversOfOtherUser_data() {
+void TLeftoverTest::leftoversOfOtherUser_data() {
     QTest::addColumn<bool>("ownedBySaver");
     QTest::addColumn<mode_t>("mode");
     QTest::addColumn<bool>("survives");
@@ -86,7 +98,7 @@ void TStoreTest::leftoversOfOtherUser_data() {
     QTest::addRow("own leftover of a list with write bits only") << true << mode_t{0200} << false;
 }
 
-void TStoreTest::leftoversOfOtherUser() {
+void TLeftoverTest::leftoversOfOtherUser() {
     QFETCH(bool, ownedBySaver);
     QFETCH(mode_t, mode);
     QFETCH(bool, survives);
@@ -119,3 +131,7 @@ void TStoreTest::leftoversOfOtherUser() {
         QCOMPARE(ReadFileBytes(folder.filePath(leftover)), LeftoverBytes);
     QCOMPARE(ReadFileBytes(fileName).left(13), QByteArray("cat\r\nfeline\r\n"));
 }
+
+LEXICRAM_TEST_CLASS(TLeftoverTest);
+
+#include "LeftoverTest.moc"

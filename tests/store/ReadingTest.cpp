@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "StoreTest.h"
 #include "TestFiles.h"
+#include "tests/support/TestClasses.h"
 
 #include "store/LineReader.h"
 #include "store/WordListFile.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
@@ -29,7 +30,19 @@ void ComparePairs(const QByteArrayList& actual, const QByteArrayList& expected) 
 
 } // namespace
 
-void TStoreTest::readingRules_data() {
+// Reading word list files: the reading rules, the order of the calls and the
+// memory a load needs.
+class TReadingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readingRules_data();
+    void readingRules();
+    void onWordLoadedComesBeforeDefinition();
+    void longLinesLoadInBoundedMemory();
+};
+
+void TReadingTest::readingRules_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArrayList>("entries");
 
@@ -97,7 +110,7 @@ void TStoreTest::readingRules_data() {
         << L{"cat", buffer.left(200), "dog", "canine"};
 }
 
-void TStoreTest::readingRules() {
+void TReadingTest::readingRules() {
     QFETCH(QByteArray, file);
     QFETCH(QByteArrayList, entries);
 
@@ -115,7 +128,7 @@ void TStoreTest::readingRules() {
     QCOMPARE(reported, StoredWords(entries));
 }
 
-void TStoreTest::onWordLoadedComesBeforeDefinition() {
+void TReadingTest::onWordLoadedComesBeforeDefinition() {
     QTemporaryDir folder;
     const QString fileName = folder.filePath("list.lst");
     const QByteArray word40 = QByteArray(30, 'w') + QByteArray(10, 'x');
@@ -131,7 +144,7 @@ void TStoreTest::onWordLoadedComesBeforeDefinition() {
     ComparePairs(tableAtEachCall[1], {"apple", "a fruit", "", "", QByteArray(30, 'w'), ""});
 }
 
-void TStoreTest::longLinesLoadInBoundedMemory() {
+void TReadingTest::longLinesLoadInBoundedMemory() {
     // A 64 MiB word line and a 64 MiB definition line, written as a sparse
     // file of NUL bytes so that making it costs nothing.
     constexpr off_t LineLength = off_t{64} << 20;
@@ -164,3 +177,7 @@ void TStoreTest::longLinesLoadInBoundedMemory() {
     });
     QCOMPARE(status, 0);
 }
+
+LEXICRAM_TEST_CLASS(TReadingTest);
+
+#include "ReadingTest.moc"

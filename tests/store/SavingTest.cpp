@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "StoreTest.h"
 #include "TestFiles.h"
+#include "tests/support/TestClasses.h"
 
 #include "store/ReplacementFile.h"
 #include "store/WordListFile.h"
@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -47,7 +48,24 @@ TWordTable TableOf(const QByteArrayList& pairs) {
 
 } // namespace
 
-void TStoreTest::savedBytes_data() {
+// Saving word list files: the bytes written, the file's mode and links, and
+// failed saves.
+class TSavingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedBytes_data();
+    void savedBytes();
+    void saveThenLoad_data();
+    void saveThenLoad();
+    void saveReplacesFileKeepingMode();
+    void newFileGetsUmaskMode();
+    void saveThroughLinkKeepsLink();
+    void failedSaveKeepsOldFile();
+    void newFileHasNoNameUntilCommit();
+};
+
+void TSavingTest::savedBytes_data() {
     QTest::addColumn<QByteArrayList>("entries");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("size");
@@ -71,7 +89,7 @@ void TStoreTest::savedBytes_data() {
         << Bytes("\xC4hre\0 \r\n \t\x1A\xFF\n\r\n") + EmptyLines(598) << 1211;
 }
 
-void TStoreTest::savedBytes() {
+void TSavingTest::savedBytes() {
     QFETCH(QByteArrayList, entries);
     QFETCH(QByteArray, bytes);
     QFETCH(int, size);
@@ -86,7 +104,7 @@ void TStoreTest::savedBytes() {
     QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
 }
 
-void TStoreTest::saveThenLoad_data() {
+void TSavingTest::saveThenLoad_data() {
     QTest::addColumn<QByteArrayList>("saved");
     QTest::addColumn<QByteArrayList>("loaded");
 
@@ -105,7 +123,7 @@ void TStoreTest::saveThenLoad_data() {
         << L{"", "orphan", "dog", "canine"} << L{"", "", "", "", "dog", "canine"};
 }
 
-void TStoreTest::saveThenLoad() {
+void TSavingTest::saveThenLoad() {
     QFETCH(QByteArrayList, saved);
     QFETCH(QByteArrayList, loaded);
 
@@ -126,7 +144,7 @@ void TStoreTest::saveThenLoad() {
     QCOMPARE(reported, words);
 }
 
-void TStoreTest::saveReplacesFileKeepingMode() {
+void TSavingTest::saveReplacesFileKeepingMode() {
     QTemporaryDir folder;
     const QString fileName = folder.filePath("list.lst");
     WriteFileBytes(fileName, QByteArray(5000, 'o'));
@@ -139,7 +157,7 @@ void TStoreTest::saveReplacesFileKeepingMode() {
     QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
 }
 
-void TStoreTest::newFileGetsUmaskMode() {
+void TSavingTest::newFileGetsUmaskMode() {
     QTemporaryDir folder;
     const mode_t previous = umask(027);
     SaveWordList(TableOf({"cat", "feline"}), NativeName(folder.filePath("list.lst")));
@@ -147,7 +165,7 @@ void TStoreTest::newFileGetsUmaskMode() {
     QCOMPARE(PermissionBits(folder.filePath("list.lst")), mode_t{0640});
 }
 
-void TStoreTest::saveThroughLinkKeepsLink() {
+void TSavingTest::saveThroughLinkKeepsLink() {
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir("lists"));
     WriteFileBytes(folder.filePath("lists/real.lst"), "old");
@@ -161,7 +179,7 @@ void TStoreTest::saveThroughLinkKeepsLink() {
     QCOMPARE(FolderEntries(folder.filePath("lists")), QStringList{"real.lst"});
 }
 
-void TStoreTest::failedSaveKeepsOldFile() {
+void TSavingTest::failedSaveKeepsOldFile() {
     QTemporaryDir folder;
     const QString fileName = folder.filePath("list.lst");
     WriteFileBytes(fileName, CatFileBytes());
@@ -182,7 +200,7 @@ void TStoreTest::failedSaveKeepsOldFile() {
 
 // A process killed while it writes or flushes the new file leaves nothing
 // behind: until the rename the file has no name, or only for a moment.
-void TStoreTest::newFileHasNoNameUntilCommit() {
+void TSavingTest::newFileHasNoNameUntilCommit() {
     QTemporaryDir folder;
     const int probe = open(NativeName(folder.path()).c_str(), O_TMPFILE | O_WRONLY, 0600);
     if (probe < 0)
@@ -205,3 +223,7 @@ void TStoreTest::newFileHasNoNameUntilCommit() {
     QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
     QCOMPARE(ReadFileBytes(fileName), QByteArray("new\r\n"));
 }
+
+LEXICRAM_TEST_CLASS(TSavingTest);
+
+#include "SavingTest.moc"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "StoreTest.h"
 #include "TestFiles.h"
+#include "tests/support/TestClasses.h"
 
 #include "store/WordTable.h"
 
@@ -21,7 +21,23 @@ void StoreNumbered(TWordTable& table, int slot) {
 
 } // namespace
 
-void TStoreTest::tablesStartEmpty() {
+// The slot table: what a slot holds, the count, removals and compaction.
+class TWordTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tablesStartEmpty();
+    void storeCutsToCapacity_data();
+    void storeCutsToCapacity();
+    void emptyWordMakesSlotEmpty();
+    void countWordsCountsAcrossGaps();
+    void removeEntry_data();
+    void removeEntry();
+    void compactTable_data();
+    void compactTable();
+};
+
+void TWordTableTest::tablesStartEmpty() {
     const TWordTable fresh;
     for (const TWordTable* table :
          std::initializer_list<const TWordTable*>{&EditTable, &QuizTable, &fresh}) {
@@ -33,7 +49,7 @@ void TStoreTest::tablesStartEmpty() {
     }
 }
 
-void TStoreTest::storeCutsToCapacity_data() {
+void TWordTableTest::storeCutsToCapacity_data() {
     QTest::addColumn<QByteArray>("word");
     QTest::addColumn<QByteArray>("definition");
     QTest::addColumn<QByteArray>("storedWord");
@@ -54,7 +70,7 @@ void TStoreTest::storeCutsToCapacity_data() {
         << Bytes("\tline\r\nbreak \x1A");
 }
 
-void TStoreTest::storeCutsToCapacity() {
+void TWordTableTest::storeCutsToCapacity() {
     QFETCH(QByteArray, word);
     QFETCH(QByteArray, definition);
     QFETCH(QByteArray, storedWord);
@@ -70,7 +86,7 @@ void TStoreTest::storeCutsToCapacity() {
     QCOMPARE(CountWords(table), 2);
 }
 
-void TStoreTest::emptyWordMakesSlotEmpty() {
+void TWordTableTest::emptyWordMakesSlotEmpty() {
     TWordTable table;
     StoreEntry(table, 1, "", "orphan");
     QVERIFY(IsSlotEmpty(table, 1));
@@ -92,7 +108,7 @@ void TStoreTest::emptyWordMakesSlotEmpty() {
         COMPARE_ENTRY(full, slot, "", "");
 }
 
-void TStoreTest::countWordsCountsAcrossGaps() {
+void TWordTableTest::countWordsCountsAcrossGaps() {
     TWordTable table;
     for (int slot : {1, 2, 5})
         StoreNumbered(table, slot);
@@ -101,7 +117,7 @@ void TStoreTest::countWordsCountsAcrossGaps() {
     QCOMPARE(CountWords(table), 4);
 }
 
-void TStoreTest::removeEntry_data() {
+void TWordTableTest::removeEntry_data() {
     QTest::addColumn<int>("usedCount");
     QTest::addColumn<int>("position");
     QTest::addColumn<QList<int>>("remainingFrom");
@@ -121,7 +137,7 @@ void TStoreTest::removeEntry_data() {
     QTest::addRow("last of a full table") << MaxEntries << MaxEntries << allButLast;
 }
 
-void TStoreTest::removeEntry() {
+void TWordTableTest::removeEntry() {
     QFETCH(int, usedCount);
     QFETCH(int, position);
     QFETCH(QList<int>, remainingFrom);
@@ -144,7 +160,7 @@ void TStoreTest::removeEntry() {
         COMPARE_ENTRY(table, beyond, "beyond", "untouched");
 }
 
-void TStoreTest::compactTable_data() {
+void TWordTableTest::compactTable_data() {
     QTest::addColumn<QList<int>>("occupied");
 
     QList<int> all;
@@ -157,7 +173,7 @@ void TStoreTest::compactTable_data() {
     QTest::addRow("full table") << all;
 }
 
-void TStoreTest::compactTable() {
+void TWordTableTest::compactTable() {
     QFETCH(QList<int>, occupied);
 
     TWordTable table;
@@ -175,3 +191,7 @@ void TStoreTest::compactTable() {
     for (int slot = static_cast<int>(occupied.size()) + 1; slot <= MaxEntries; ++slot)
         COMPARE_ENTRY(table, slot, "", "");
 }
+
+LEXICRAM_TEST_CLASS(TWordTableTest);
+
+#include "WordTableTest.moc"

@@ -21,7 +21,7 @@
 
 #include <memory>
 
-class TestFileDialogs : public QObject, TWindowFixture {
+class TFileDialogsTest : public QObject, TWindowFixture {
     Q_OBJECT
 
     QTemporaryDir folder;
@@ -142,5 +142,5 @@ private slots:
     }
 };
 
-LEXICRAM_TEST_CLASS(TestFileDialogs);
+LEXICRAM_TEST_CLASS(TFileDialogsTest);
 #include "FileDialogsTest.moc"

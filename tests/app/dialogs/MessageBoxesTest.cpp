@@ -77,7 +77,7 @@ void VerifyCentredOnTheScreen(const TSeenBox& seen) {
 
 } // namespace
 
-class TestMessageBoxes : public QObject {
+class TMessageBoxesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -164,5 +164,5 @@ private slots:
     }
 };
 
-LEXICRAM_TEST_CLASS(TestMessageBoxes);
+LEXICRAM_TEST_CLASS(TMessageBoxesTest);
 #include "MessageBoxesTest.moc"

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TTestListEncoding : public QObject {
+class TListEncodingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,5 +54,5 @@ private slots:
     }
 };
 
-LEXICRAM_TEST_CLASS(TTestListEncoding);
+LEXICRAM_TEST_CLASS(TListEncodingTest);
 #include "ListEncodingTest.moc"

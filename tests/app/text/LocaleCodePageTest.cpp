@@ -7,7 +7,7 @@
 
 #include <map>
 
-class TTestLocaleCodePage : public QObject {
+class TLocaleCodePageTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-LEXICRAM_TEST_CLASS(TTestLocaleCodePage);
+LEXICRAM_TEST_CLASS(TLocaleCodePageTest);
 #include "LocaleCodePageTest.moc"

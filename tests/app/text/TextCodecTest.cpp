@@ -20,7 +20,7 @@ const QString Replacement = QString(QChar::ReplacementCharacter);
 
 } // namespace
 
-class TTestTextCodec : public QObject {
+class TTextCodecTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -221,5 +221,5 @@ private slots:
     }
 };
 
-LEXICRAM_TEST_CLASS(TTestTextCodec);
+LEXICRAM_TEST_CLASS(TTextCodecTest);
 #include "TextCodecTest.moc"

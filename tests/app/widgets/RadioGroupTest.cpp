@@ -2,6 +2,7 @@
 // The quiz type group: its event comes only when the user selects the other
 // item, with the mouse or the keyboard.
 #include "app/widgets/RadioGroup.h"
+#include "tests/support/TestClasses.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -46,5 +47,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TRadioGroupTest)
+LEXICRAM_TEST_CLASS(TRadioGroupTest);
 #include "RadioGroupTest.moc"

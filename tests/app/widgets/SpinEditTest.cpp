@@ -2,6 +2,7 @@
 // The spin edit that holds the number of questions: its readings, the
 // characters it refuses, its steps and its clamp when the focus leaves it.
 #include "app/widgets/SpinEdit.h"
+#include "tests/support/TestClasses.h"
 
 #include <QAccessible>
 #include <QFocusEvent>
@@ -163,5 +164,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TSpinEditTest)
+LEXICRAM_TEST_CLASS(TSpinEditTest);
 #include "SpinEditTest.moc"

@@ -5,6 +5,7 @@
 
 #include "app/window/PageFitting.h"
 #include "app/Unit1.h"
+#include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@
 
 #include <memory>
 
-class TestPageFitting : public QObject {
+class TPageFittingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,5 +58,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPageFitting)
+LEXICRAM_TEST_CLASS(TPageFittingTest);
 #include "PageFittingTest.moc"

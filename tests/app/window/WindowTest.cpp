@@ -15,7 +15,7 @@
 
 #include <memory>
 
-class TestWindow : public QObject, TWindowFixture {
+class TWindowTest : public QObject, TWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -189,5 +189,5 @@ private slots:
     }
 };
 
-LEXICRAM_TEST_CLASS(TestWindow);
+LEXICRAM_TEST_CLASS(TWindowTest);
 #include "WindowTest.moc"

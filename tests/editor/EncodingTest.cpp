@@ -31,7 +31,7 @@ QByteArray Bytes(const std::string& bytes) {
 
 } // namespace
 
-class TEncodingTests : public QObject {
+class TEncodingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<QTemporaryDir> Folder;
 };
 
-void TEncodingTests::typedTextIsSavedInTheRunsPage_data() {
+void TEncodingTest::typedTextIsSavedInTheRunsPage_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("definition");
@@ -83,7 +83,7 @@ void TEncodingTests::typedTextIsSavedInTheRunsPage_data() {
                                      << "cat" << QString("बिल्ली").toUtf8() << QByteArray("cat");
 }
 
-void TEncodingTests::typedTextIsSavedInTheRunsPage() {
+void TEncodingTest::typedTextIsSavedInTheRunsPage() {
     QFETCH(int, page);
     QFETCH(QString, word);
     QFETCH(QString, definition);
@@ -105,7 +105,7 @@ void TEncodingTests::typedTextIsSavedInTheRunsPage() {
     QCOMPARE(enter.DefinitionShown().normalized(QString::NormalizationForm_C), definition);
 }
 
-void TEncodingTests::aListOfTheRunsPageShowsAsWritten_data() {
+void TEncodingTest::aListOfTheRunsPageShowsAsWritten_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QByteArray>("wordBytes");
     QTest::addColumn<QByteArray>("definitionBytes");
@@ -128,7 +128,7 @@ void TEncodingTests::aListOfTheRunsPageShowsAsWritten_data() {
         << QString(29, 'a') + QChar(QChar::ReplacementCharacter) << "x";
 }
 
-void TEncodingTests::aListOfTheRunsPageShowsAsWritten() {
+void TEncodingTest::aListOfTheRunsPageShowsAsWritten() {
     QFETCH(int, page);
     QFETCH(QByteArray, wordBytes);
     QFETCH(QByteArray, definitionBytes);
@@ -151,7 +151,7 @@ void TEncodingTests::aListOfTheRunsPageShowsAsWritten() {
              ListFile({wordBytes.left(MaxWordLength), definitionBytes}));
 }
 
-void TEncodingTests::charactersTheRunsPageLacksAreRefused() {
+void TEncodingTest::charactersTheRunsPageLacksAreRefused() {
     const TRunCodePageScope russian(1251);
     TEnterPageFixture enter;
     enter.AddWord("café", "кофейня");
@@ -162,7 +162,7 @@ void TEncodingTests::charactersTheRunsPageLacksAreRefused() {
     QVERIFY(IsSlotEmpty(EditTable, 1));
 }
 
-void TEncodingTests::wholeCharactersAreStoredUpToTheCapacity() {
+void TEncodingTest::wholeCharactersAreStoredUpToTheCapacity() {
     const TRunCodePageScope japanese(932);
     TEnterPageFixture enter;
     const QString kana = "あいうえおかきくけこさしすせそたちつてと";
@@ -176,7 +176,7 @@ void TEncodingTests::wholeCharactersAreStoredUpToTheCapacity() {
     QCOMPARE(enter.DefinitionShown(), kanji.left(100));
 }
 
-void TEncodingTests::aUtf8ListStaysInUtf8() {
+void TEncodingTest::aUtf8ListStaysInUtf8() {
     const TRunCodePageScope western(WesternCodePage);
     const QByteArray written = ListFile({"caf\xc3\xa9", "a drink", "cr\xc3\xa8me", "cream"});
     WriteFileBytes(PathOf("utf8.lst"), written);
@@ -196,7 +196,7 @@ void TEncodingTests::aUtf8ListStaysInUtf8() {
                        "\xd1\x87\xd0\xb0\xd0\xb9"}));
 }
 
-void TEncodingTests::clearListGoesBackToTheRunsPage() {
+void TEncodingTest::clearListGoesBackToTheRunsPage() {
     const TRunCodePageScope western(WesternCodePage);
     WriteFileBytes(PathOf("utf8.lst"), ListFile({"caf\xc3\xa9", "a drink"}));
     TEnterPageFixture enter;
@@ -211,6 +211,6 @@ void TEncodingTests::clearListGoesBackToTheRunsPage() {
              QStringList{"The word list file cannot hold these characters: ч а й"});
 }
 
-LEXICRAM_TEST_CLASS(TEncodingTests);
+LEXICRAM_TEST_CLASS(TEncodingTest);
 
-#include "EncodingTests.moc"
+#include "EncodingTest.moc"

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "tests/sound/SoundServerTest.h"
+#include "tests/sound/SoundServerFixture.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QTest>
 
-TSoundServerTest::TSoundServerTest(TOutput output) : server_(output) {}
+TSoundServerFixture::TSoundServerFixture(TOutput output) : server_(output) {}
 
-void TSoundServerTest::initTestCase() {
+void TSoundServerFixture::initTestCase() {
     QString whyNot;
     if (!server_.Start(&whyNot)) {
         if (qEnvironmentVariableIsSet("CI"))

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TListFileTests : public QObject {
+class TListFileTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -52,11 +52,11 @@ QByteArray ThreeEntryFile() {
 
 } // namespace
 
-void TListFileTests::init() {
+void TListFileTest::init() {
     Folder = std::make_unique<QTemporaryDir>();
 }
 
-void TListFileTests::saveList_data() {
+void TListFileTest::saveList_data() {
     QTest::addColumn<bool>("answer");
     QTest::addColumn<QString>("choice"); // "" cancels the dialog
     QTest::addColumn<bool>("dialogShown");
@@ -67,7 +67,7 @@ void TListFileTests::saveList_data() {
     QTest::newRow("yes, file chosen") << true << "list.lst" << true << true;
 }
 
-void TListFileTests::saveList() {
+void TListFileTest::saveList() {
     QFETCH(bool, answer);
     QFETCH(QString, choice);
     QFETCH(bool, dialogShown);
@@ -93,7 +93,7 @@ void TListFileTests::saveList() {
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 1");
 }
 
-void TListFileTests::saveAfterClearWritesEmptyLines() {
+void TListFileTest::saveAfterClearWritesEmptyLines() {
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
     page.Dialogs.Answers = {true, true};
@@ -105,7 +105,7 @@ void TListFileTests::saveAfterClearWritesEmptyLines() {
     QCOMPARE(ReadFileBytes(PathOf("empty.lst")), QByteArray("\r\n").repeated(600));
 }
 
-void TListFileTests::loadListQuestions_data() {
+void TListFileTest::loadListQuestions_data() {
     QTest::addColumn<std::deque<bool>>("answers");
     QTest::addColumn<QString>("saveChoice"); // "" cancels the save dialog
     QTest::addColumn<QStringList>("questions");
@@ -124,7 +124,7 @@ void TListFileTests::loadListQuestions_data() {
                                      << QStringList{LoadQuestion, SaveQuestion} << true << true;
 }
 
-void TListFileTests::loadListQuestions() {
+void TListFileTest::loadListQuestions() {
     QFETCH(std::deque<bool>, answers);
     QFETCH(QString, saveChoice);
     QFETCH(QStringList, questions);
@@ -154,7 +154,7 @@ void TListFileTests::loadListQuestions() {
     QCOMPARE(page.Cues.Cues, (std::vector<TRecordedCue>{{"Magic_Harp.wav", SND_ASYNC}}));
 }
 
-void TListFileTests::loadListCancelledChangesNothing() {
+void TListFileTest::loadListCancelledChangesNothing() {
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
     page.Cues.Cues.clear();
@@ -171,7 +171,7 @@ void TListFileTests::loadListCancelledChangesNothing() {
     QVERIFY(page.Cues.Cues.empty());
 }
 
-void TListFileTests::loadListKeepsLabelAndAddGoesAfterLoadedEntries() {
+void TListFileTest::loadListKeepsLabelAndAddGoesAfterLoadedEntries() {
     WriteFileBytes(PathOf("three.lst"), ThreeEntryFile());
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
@@ -191,7 +191,7 @@ void TListFileTests::loadListKeepsLabelAndAddGoesAfterLoadedEntries() {
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 4");
 }
 
-void TListFileTests::loadListClosesGapsOfBlankWordLines() {
+void TListFileTest::loadListClosesGapsOfBlankWordLines() {
     WriteFileBytes(PathOf("gaps.txt"), "\r\napple\r\na fruit\r\n\r\npear\r\nanother fruit\r\n");
     TEnterPageFixture page;
     page.Dialogs.Answers = {false};
@@ -214,7 +214,7 @@ void TListFileTests::loadListClosesGapsOfBlankWordLines() {
     QCOMPARE(page.Word(2), "plum");
 }
 
-void TListFileTests::loadListOfMissingFileLeavesEmptyList() {
+void TListFileTest::loadListOfMissingFileLeavesEmptyList() {
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
     page.Cues.Cues.clear();
@@ -230,7 +230,7 @@ void TListFileTests::loadListOfMissingFileLeavesEmptyList() {
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 1");
 }
 
-void TListFileTests::failedSaveEndsLoadList() {
+void TListFileTest::failedSaveEndsLoadList() {
     WriteFileBytes(PathOf("three.lst"), ThreeEntryFile());
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
@@ -247,7 +247,7 @@ void TListFileTests::failedSaveEndsLoadList() {
     QVERIFY(page.Cues.Cues.empty());
 }
 
-void TListFileTests::roundTrip_data() {
+void TListFileTest::roundTrip_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("definition");
     QTest::addColumn<QString>("storedWord");
@@ -266,7 +266,7 @@ void TListFileTests::roundTrip_data() {
                                   << "caf\u00e9";
 }
 
-void TListFileTests::roundTrip() {
+void TListFileTest::roundTrip() {
     QFETCH(QString, word);
     QFETCH(QString, definition);
     QFETCH(QString, storedWord);
@@ -290,6 +290,6 @@ void TListFileTests::roundTrip() {
     QCOMPARE(page.Form.DefinitionMemo->toPlainText(), "last entry");
 }
 
-LEXICRAM_TEST_CLASS(TListFileTests);
+LEXICRAM_TEST_CLASS(TListFileTest);
 
-#include "ListFileTests.moc"
+#include "ListFileTest.moc"

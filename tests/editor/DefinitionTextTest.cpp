@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The definition box's text and the table's bytes: line breaks as CR LF.
 
-#include "app/text/TextCodec.h"
 #include "editor/DefinitionText.h"
+#include "app/text/TextCodec.h"
 #include "tests/support/TestClasses.h"
 
 #include <QPlainTextEdit>
@@ -11,7 +11,7 @@
 
 #include <string>
 
-class TDefinitionTextTests : public QObject {
+class TDefinitionTextTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -46,7 +46,7 @@ const TTextCodec& Western() {
 
 } // namespace
 
-void TDefinitionTextTests::typedText_data() {
+void TDefinitionTextTest::typedText_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("stored");
 
@@ -63,7 +63,7 @@ void TDefinitionTextTests::typedText_data() {
         << QByteArray("caf\xe9\xa0na\xefve\x80");
 }
 
-void TDefinitionTextTests::typedText() {
+void TDefinitionTextTest::typedText() {
     QFETCH(QString, typed);
     QFETCH(QByteArray, stored);
     QPlainTextEdit memo;
@@ -72,7 +72,7 @@ void TDefinitionTextTests::typedText() {
     QCOMPARE(Bytes(DefinitionOf(memo, Western())), stored);
 }
 
-void TDefinitionTextTests::storedText_data() {
+void TDefinitionTextTest::storedText_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QStringList>("lines");
 
@@ -82,7 +82,7 @@ void TDefinitionTextTests::storedText_data() {
     QTest::newRow("windows-1252") << QByteArray("caf\xe9") << QStringList{"caf\u00e9"};
 }
 
-void TDefinitionTextTests::storedText() {
+void TDefinitionTextTest::storedText() {
     QFETCH(QByteArray, stored);
     QFETCH(QStringList, lines);
     QPlainTextEdit memo;
@@ -97,6 +97,6 @@ void TDefinitionTextTests::storedText() {
              stored.replace("\r\n", "\n").replace("\n", "\r\n"));
 }
 
-LEXICRAM_TEST_CLASS(TDefinitionTextTests);
+LEXICRAM_TEST_CLASS(TDefinitionTextTest);
 
-#include "DefinitionTextTests.moc"
+#include "DefinitionTextTest.moc"

@@ -19,7 +19,7 @@ QString AccessibleText(QObject* object, QAccessible::Text text) {
 
 } // namespace
 
-class TestAccessibility : public QObject, TWindowFixture {
+class TWindowAccessibilityTest : public QObject, TWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -121,5 +121,5 @@ private slots:
     }
 };
 
-LEXICRAM_TEST_CLASS(TestAccessibility);
-#include "AccessibilityTest.moc"
+LEXICRAM_TEST_CLASS(TWindowAccessibilityTest);
+#include "WindowAccessibilityTest.moc"

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-class ChartDrawingTest : public QObject {
+class TChartPlotTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -40,7 +40,7 @@ private:
     static void KeepPicture(TChart& chart, const QString& name);
 };
 
-std::unique_ptr<TChart> ChartDrawingTest::ShownChart() {
+std::unique_ptr<TChart> TChartPlotTest::ShownChart() {
     auto chart = std::make_unique<TChart>();
     chart->setObjectName("Chart1");
     chart->resize(400, 250);
@@ -50,7 +50,7 @@ std::unique_ptr<TChart> ChartDrawingTest::ShownChart() {
     return chart;
 }
 
-void ChartDrawingTest::KeepPicture(TChart& chart, const QString& name) {
+void TChartPlotTest::KeepPicture(TChart& chart, const QString& name) {
     const QString folder = qEnvironmentVariable("LEXICRAM_CHART_PICTURES");
     if (!folder.isEmpty())
         QVERIFY(chart.grab().save(QDir(folder).filePath(name + ".png")));
@@ -69,13 +69,13 @@ QColor ColorInside(const QImage& image, const QRectF& rect) {
 
 } // namespace
 
-void ChartDrawingTest::drawingWaitsUntilShown() {
+void TChartPlotTest::drawingWaitsUntilShown() {
     TChart chart;
     AddQuizResults(chart, 1, 1);
     QVERIFY(!PlotOf(chart));
 }
 
-void ChartDrawingTest::titleAndLegendFromTheStart() {
+void TChartPlotTest::titleAndLegendFromTheStart() {
     auto chart = ShownChart();
     TChartPlot* plot = PlotOf(*chart);
     QVERIFY(plot);
@@ -91,7 +91,7 @@ void ChartDrawingTest::titleAndLegendFromTheStart() {
     KeepPicture(*chart, "chart-empty");
 }
 
-void ChartDrawingTest::bottomAxisShowsNumbersUntilPointsExist() {
+void TChartPlotTest::bottomAxisShowsNumbersUntilPointsExist() {
     auto chart = ShownChart();
     const QVector<double> ticks = PlotOf(*chart)->xAxis->tickVector();
     QVERIFY(!ticks.isEmpty());
@@ -101,7 +101,7 @@ void ChartDrawingTest::bottomAxisShowsNumbersUntilPointsExist() {
     QCOMPARE(Texts(PlotOf(*chart)->xAxis->tickVectorLabels()), numbers);
 }
 
-void ChartDrawingTest::bottomAxisShowsTheFirstSeriesLabel() {
+void TChartPlotTest::bottomAxisShowsTheFirstSeriesLabel() {
     auto chart = ShownChart();
     AddQuizResults(*chart, 3, 2);
     AddQuizResults(*chart, 1, 4);
@@ -110,7 +110,7 @@ void ChartDrawingTest::bottomAxisShowsTheFirstSeriesLabel() {
     QCOMPARE(Texts(bottom->tickVectorLabels()), QStringList{"Correct Answers"});
 }
 
-void ChartDrawingTest::leftAxisUsesTheNumberFormat() {
+void TChartPlotTest::leftAxisUsesTheNumberFormat() {
     auto chart = ShownChart();
     AddQuizResults(*chart, 2500, 1200);
     const QCPAxis* left = PlotOf(*chart)->yAxis;
@@ -121,7 +121,7 @@ void ChartDrawingTest::leftAxisUsesTheNumberFormat() {
     QVERIFY(formatted.contains("2,000"));
 }
 
-void ChartDrawingTest::marksStandOverTheirBars_data() {
+void TChartPlotTest::marksStandOverTheirBars_data() {
     QTest::addColumn<QList<int>>("counts"); // correct, wrong, correct, wrong, ...
     QTest::addRow("one quiz") << QList<int>{3, 2};
     QTest::addRow("no wrong answers") << QList<int>{5, 0};
@@ -130,7 +130,7 @@ void ChartDrawingTest::marksStandOverTheirBars_data() {
     QTest::addRow("large counts") << QList<int>{1000, 1};
 }
 
-void ChartDrawingTest::marksStandOverTheirBars() {
+void TChartPlotTest::marksStandOverTheirBars() {
     QFETCH(QList<int>, counts);
     auto chart = ShownChart();
     for (int i = 0; i + 1 < counts.size(); i += 2)
@@ -151,7 +151,7 @@ void ChartDrawingTest::marksStandOverTheirBars() {
     KeepPicture(*chart, QString("chart-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
 }
 
-void ChartDrawingTest::barsAndMarksInTheirColours() {
+void TChartPlotTest::barsAndMarksInTheirColours() {
     auto chart = ShownChart();
     AddQuizResults(*chart, 3, 2);
     // A point keeps its own colour whatever its series' colour.
@@ -171,7 +171,7 @@ void ChartDrawingTest::barsAndMarksInTheirColours() {
         QCOMPARE(ColorInside(image, mark.Box), QColor(255, 255, 128));
 }
 
-void ChartDrawingTest::pointsAddedBeforeShowingAreDrawn() {
+void TChartPlotTest::pointsAddedBeforeShowingAreDrawn() {
     TChart chart;
     AddQuizResults(chart, 4, 1);
     chart.resize(400, 250);
@@ -185,7 +185,7 @@ void ChartDrawingTest::pointsAddedBeforeShowingAreDrawn() {
 // Quizzes of 10 questions, each count from 0 to 10 coming back every 11
 // quizzes: a mark over a later one just like it, and a bar in front of a
 // taller or equal one, are drawn no more.
-void ChartDrawingTest::quizzesOfEqualCountsAreDrawnOnce_data() {
+void TChartPlotTest::quizzesOfEqualCountsAreDrawnOnce_data() {
     QTest::addColumn<int>("quizzes");
     QTest::addColumn<int>("marks");
     QTest::addRow("1 quiz") << 1 << 2;
@@ -194,7 +194,7 @@ void ChartDrawingTest::quizzesOfEqualCountsAreDrawnOnce_data() {
     QTest::addRow("300 quizzes") << 300 << 22;
 }
 
-void ChartDrawingTest::quizzesOfEqualCountsAreDrawnOnce() {
+void TChartPlotTest::quizzesOfEqualCountsAreDrawnOnce() {
     QFETCH(int, quizzes);
     QFETCH(int, marks);
     auto chart = ShownChart();
@@ -213,7 +213,7 @@ void ChartDrawingTest::quizzesOfEqualCountsAreDrawnOnce() {
 
 // The chart keeps what it shows up to date point by point; a chart shown
 // only once all the points are there works it out from all of them at once.
-void ChartDrawingTest::growingChartLooksDrawnAfresh_data() {
+void TChartPlotTest::growingChartLooksDrawnAfresh_data() {
     QTest::addColumn<QList<int>>("counts"); // correct, wrong, correct, wrong, ...
     QTest::addRow("one quiz") << QList<int>{3, 2};
     QTest::addRow("equal quizzes") << QList<int>{3, 2, 3, 2, 3, 2};
@@ -226,7 +226,7 @@ void ChartDrawingTest::growingChartLooksDrawnAfresh_data() {
     QTest::addRow("300 quizzes") << manyQuizzes;
 }
 
-void ChartDrawingTest::growingChartLooksDrawnAfresh() {
+void TChartPlotTest::growingChartLooksDrawnAfresh() {
     QFETCH(QList<int>, counts);
     auto grown = ShownChart();
     TChart fresh;
@@ -247,6 +247,6 @@ void ChartDrawingTest::growingChartLooksDrawnAfresh() {
     QCOMPARE(grown->grab().toImage(), fresh.grab().toImage());
 }
 
-LEXICRAM_TEST_CLASS(ChartDrawingTest);
+LEXICRAM_TEST_CLASS(TChartPlotTest);
 
-#include "ChartDrawingTest.moc"
+#include "ChartPlotTest.moc"

@@ -22,7 +22,7 @@
 #include <deque>
 #include <functional>
 
-class TEndToEndTests : public QObject {
+class TEndToEndTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -116,7 +116,7 @@ TModalScript::TStep ChooseFile(const QString& fileName) {
 
 } // namespace
 
-void TEndToEndTests::saveAndLoadThroughRealDialogs() {
+void TEndToEndTest::saveAndLoadThroughRealDialogs() {
     QTemporaryDir folder;
     const QString fileName = folder.filePath("cat.lst");
     TRecordingCuePlayer player;
@@ -161,6 +161,6 @@ void TEndToEndTests::saveAndLoadThroughRealDialogs() {
     ClearTable(EditTable);
 }
 
-LEXICRAM_TEST_CLASS(TEndToEndTests);
+LEXICRAM_TEST_CLASS(TEndToEndTest);
 
-#include "EndToEndTests.moc"
+#include "EndToEndTest.moc"

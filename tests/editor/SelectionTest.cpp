@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class TSelectionTests : public QObject {
+class TSelectionTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -27,7 +27,7 @@ namespace {
 const std::vector<TRecordedCue> SelectCue = {{"GD_EARTH.wav", SND_ASYNC}};
 } // namespace
 
-void TSelectionTests::mouseSelectionShowsStoredEntry() {
+void TSelectionTest::mouseSelectionShowsStoredEntry() {
     TEnterPageFixture page;
     page.AddWord("abcdefghijklmnopqrstuvwxyz0123456789ABCD", "a\nb");
     page.AddWord("dog", "canine");
@@ -42,7 +42,7 @@ void TSelectionTests::mouseSelectionShowsStoredEntry() {
     QCOMPARE(page.Cues.Cues, SelectCue);
 }
 
-void TSelectionTests::mousePressOnSelectedEntryShowsItAgain() {
+void TSelectionTest::mousePressOnSelectedEntryShowsItAgain() {
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
     page.Form.WordEdit->setText("typed over");
@@ -54,7 +54,7 @@ void TSelectionTests::mousePressOnSelectedEntryShowsItAgain() {
     QCOMPARE(page.Cues.Cues, SelectCue);
 }
 
-void TSelectionTests::keyboardMoves_data() {
+void TSelectionTest::keyboardMoves_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("to");
@@ -65,7 +65,7 @@ void TSelectionTests::keyboardMoves_data() {
     QTest::newRow("end") << 0 << int(Qt::Key_End) << 2;
 }
 
-void TSelectionTests::keyboardMoves() {
+void TSelectionTest::keyboardMoves() {
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, to);
@@ -85,7 +85,7 @@ void TSelectionTests::keyboardMoves() {
     QCOMPARE(page.Cues.Cues, SelectCue);
 }
 
-void TSelectionTests::keyThatMovesNothingRunsNothing() {
+void TSelectionTest::keyThatMovesNothingRunsNothing() {
     TEnterPageFixture page;
     page.AddWord("one");
     page.AddWord("two");
@@ -98,7 +98,7 @@ void TSelectionTests::keyThatMovesNothingRunsNothing() {
     QVERIFY(page.Cues.Cues.empty());
 }
 
-void TSelectionTests::selectionByCommandsRunsNothing() {
+void TSelectionTest::selectionByCommandsRunsNothing() {
     TEnterPageFixture page;
     page.AddWord("one", "first");
     page.AddWord("two", "second");
@@ -113,6 +113,6 @@ void TSelectionTests::selectionByCommandsRunsNothing() {
     QCOMPARE(page.Cues.Names(), QStringList({"Summon.wav", "Storm.wav"}));
 }
 
-LEXICRAM_TEST_CLASS(TSelectionTests);
+LEXICRAM_TEST_CLASS(TSelectionTest);
 
-#include "SelectionTests.moc"
+#include "SelectionTest.moc"

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class TLayoutTests : public QObject {
+class TEnterPageLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -34,7 +34,7 @@ QString TextOf(const QWidget* control) {
 
 } // namespace
 
-void TLayoutTests::controls_data() {
+void TEnterPageLayoutTest::controls_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
@@ -54,7 +54,7 @@ void TLayoutTests::controls_data() {
     QTest::newRow("StringList") << "QListWidget" << QRect(208, 0, 209, 369) << QString();
 }
 
-void TLayoutTests::controls() {
+void TEnterPageLayoutTest::controls() {
     QFETCH(QString, kind);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
@@ -77,7 +77,7 @@ void TLayoutTests::controls() {
     QVERIFY(control->isEnabled());
 }
 
-void TLayoutTests::countLabelFitsItsText() {
+void TEnterPageLayoutTest::countLabelFitsItsText() {
     TEnterPageFixture page;
     QLabel* label = page.Form.CountLbl;
     for (int n = 1; n <= 10; ++n)
@@ -88,7 +88,7 @@ void TLayoutTests::countLabelFitsItsText() {
     QVERIFY(label->width() >= label->sizeHint().width());
 }
 
-void TLayoutTests::buttonsAreNeverDefault_data() {
+void TEnterPageLayoutTest::buttonsAreNeverDefault_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("pictureSize");
 
@@ -99,7 +99,7 @@ void TLayoutTests::buttonsAreNeverDefault_data() {
     QTest::newRow("LoadListBtn") << "LoadListBtn" << QSize(16, 15);
 }
 
-void TLayoutTests::buttonsAreNeverDefault() {
+void TEnterPageLayoutTest::buttonsAreNeverDefault() {
     QFETCH(QString, name);
     QFETCH(QSize, pictureSize);
     TEnterPageFixture page;
@@ -113,7 +113,7 @@ void TLayoutTests::buttonsAreNeverDefault() {
         QCOMPARE(button->iconSize(), pictureSize);
 }
 
-void TLayoutTests::tabOrder() {
+void TEnterPageLayoutTest::tabOrder() {
     TEnterPageFixture page;
     TForm1& form = page.Form;
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -130,7 +130,7 @@ void TLayoutTests::tabOrder() {
     QCOMPARE(visited, expected);
 }
 
-void TLayoutTests::listBoxSelectsOneEntryAndKeepsOrder() {
+void TEnterPageLayoutTest::listBoxSelectsOneEntryAndKeepsOrder() {
     TEnterPageFixture page;
     QCOMPARE(page.Form.StringList->selectionMode(), QAbstractItemView::SingleSelection);
     page.AddWord("pear");
@@ -138,6 +138,6 @@ void TLayoutTests::listBoxSelectsOneEntryAndKeepsOrder() {
     QCOMPARE(page.ListTexts(), QStringList({"pear", "apple"}));
 }
 
-LEXICRAM_TEST_CLASS(TLayoutTests);
+LEXICRAM_TEST_CLASS(TEnterPageLayoutTest);
 
-#include "LayoutTests.moc"
+#include "EnterPageLayoutTest.moc"

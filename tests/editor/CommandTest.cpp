@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class TCommandTests : public QObject {
+class TCommandTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -32,7 +32,7 @@ private slots:
     void clearList();
 };
 
-void TCommandTests::addWordAppendsStoresSelectsAndCounts() {
+void TCommandTest::addWordAppendsStoresSelectsAndCounts() {
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
 
@@ -48,7 +48,7 @@ void TCommandTests::addWordAppendsStoresSelectsAndCounts() {
     QCOMPARE(page.Form.DefinitionMemo->toPlainText(), "feline");
 }
 
-void TCommandTests::addWordTwiceAddsTheSameEntryTwice() {
+void TCommandTest::addWordTwiceAddsTheSameEntryTwice() {
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
     page.Form.AddWordBtn->click();
@@ -60,7 +60,7 @@ void TCommandTests::addWordTwiceAddsTheSameEntryTwice() {
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 2");
 }
 
-void TCommandTests::addWordStopsAtThreeHundredEntries() {
+void TCommandTest::addWordStopsAtThreeHundredEntries() {
     TEnterPageFixture page;
     for (int n = 1; n <= 299; ++n)
         page.AddWord(QString("w%1").arg(n));
@@ -79,7 +79,7 @@ void TCommandTests::addWordStopsAtThreeHundredEntries() {
     QVERIFY(page.Dialogs.Errors.isEmpty() && page.Dialogs.Notices.isEmpty());
 }
 
-void TCommandTests::addWordShowsLongWordWholeButStoresThirty() {
+void TCommandTest::addWordShowsLongWordWholeButStoresThirty() {
     TEnterPageFixture page;
     const QString word = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
     const QString definition = QString("d").repeated(250);
@@ -90,7 +90,7 @@ void TCommandTests::addWordShowsLongWordWholeButStoresThirty() {
     QCOMPARE(page.Definition(1), definition.left(200).toStdString());
 }
 
-void TCommandTests::addWordWithEmptyWordAddsNothing() {
+void TCommandTest::addWordWithEmptyWordAddsNothing() {
     TEnterPageFixture page;
     page.AddWord("cat", "feline");
     page.Cues.Cues.clear();
@@ -107,7 +107,7 @@ void TCommandTests::addWordWithEmptyWordAddsNothing() {
     QCOMPARE(page.Word(2), " ");
 }
 
-void TCommandTests::addWordKeepsMultiLineDefinition() {
+void TCommandTest::addWordKeepsMultiLineDefinition() {
     TEnterPageFixture page;
     page.Form.WordEdit->setText("apple");
     page.Form.DefinitionMemo->clear();
@@ -119,7 +119,7 @@ void TCommandTests::addWordKeepsMultiLineDefinition() {
     QCOMPARE(page.Definition(1), "a fruit\r\nred or green");
 }
 
-void TCommandTests::addWordRefusesWhatTheFileCannotHold_data() {
+void TCommandTest::addWordRefusesWhatTheFileCannotHold_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("definition");
     QTest::addColumn<QString>("notice"); // empty: the entry is added
@@ -142,7 +142,7 @@ void TCommandTests::addWordRefusesWhatTheFileCannotHold_data() {
         << QByteArray("caf\xe9 \xdf\xf1") << QByteArray("\x80 \x93quoted\x94");
 }
 
-void TCommandTests::addWordRefusesWhatTheFileCannotHold() {
+void TCommandTest::addWordRefusesWhatTheFileCannotHold() {
     QFETCH(QString, word);
     QFETCH(QString, definition);
     QFETCH(QString, notice);
@@ -171,7 +171,7 @@ void TCommandTests::addWordRefusesWhatTheFileCannotHold() {
     QCOMPARE(page.DefinitionShown(), definition);
 }
 
-void TCommandTests::deleteWord_data() {
+void TCommandTest::deleteWord_data() {
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<int>("deleted");
     QTest::addColumn<QStringList>("remaining");
@@ -185,7 +185,7 @@ void TCommandTests::deleteWord_data() {
     QTest::newRow("only entry") << QStringList{"one"} << 0 << QStringList{};
 }
 
-void TCommandTests::deleteWord() {
+void TCommandTest::deleteWord() {
     QFETCH(QStringList, words);
     QFETCH(int, deleted);
     QFETCH(QStringList, remaining);
@@ -210,7 +210,7 @@ void TCommandTests::deleteWord() {
     QCOMPARE(page.Form.WordEdit->text(), words[deleted]);
 }
 
-void TCommandTests::deleteWordTwiceRemovesOneEntry() {
+void TCommandTest::deleteWordTwiceRemovesOneEntry() {
     TEnterPageFixture page;
     page.AddWord("one");
     page.AddWord("two");
@@ -228,20 +228,20 @@ void TCommandTests::deleteWordTwiceRemovesOneEntry() {
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 2");
 }
 
-void TCommandTests::deleteWordWithoutSelectionDoesNothing() {
+void TCommandTest::deleteWordWithoutSelectionDoesNothing() {
     TEnterPageFixture page;
     page.Form.DeleteWordBtn->click();
     QVERIFY(page.Cues.Cues.empty());
     QCOMPARE(page.Form.CountLbl->text(), "Questions: 0 ");
 }
 
-void TCommandTests::clearList_data() {
+void TCommandTest::clearList_data() {
     QTest::addColumn<bool>("answer");
     QTest::newRow("yes") << true;
     QTest::newRow("no") << false;
 }
 
-void TCommandTests::clearList() {
+void TCommandTest::clearList() {
     QFETCH(bool, answer);
     TEnterPageFixture page;
     page.AddWord("one", "first");
@@ -260,6 +260,6 @@ void TCommandTests::clearList() {
     QCOMPARE(page.Form.WordEdit->text(), "two");
 }
 
-LEXICRAM_TEST_CLASS(TCommandTests);
+LEXICRAM_TEST_CLASS(TCommandTest);
 
-#include "CommandTests.moc"
+#include "CommandTest.moc"
