@@ -17,6 +17,7 @@
 #include "tests/support/QuizPageUser.h"
 #include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -51,21 +52,9 @@ constexpr double AllowedBytesPerRound = 64;
 
 using TEntries = std::vector<std::pair<std::string, std::string>>;
 
-// Plays nothing and keeps nothing, so the run's own records do not grow.
-class TSilentCuePlayer : public TCuePlayer {
-public:
-    TSilentCuePlayer() { SetCuePlayer(this); }
-    ~TSilentCuePlayer() override { SetCuePlayer(nullptr); }
-    void Play(const QString&, int) override { ++Played; }
-    long Played = 0;
-};
-
-// The seams come first, so the window plays and shows nothing for real.
-struct TSoakWindow {
-    TSilentCuePlayer Cues;
-    TScriptedDialogs Dialogs;
-    TForm1 Form;
-};
+// The window plays nothing and keeps no record of its cues, so the run's own
+// records do not grow.
+using TSoakWindow = TTestWindow<TSilentCuePlayer>;
 
 void WriteList(const QString& path, const TEntries& entries) {
     QFile file(path);
