@@ -7,7 +7,6 @@
 //
 //   lexicram_bench_chart [quizzes]     (10,000; offscreen unless QT_QPA_PLATFORM is set)
 
-#include "app/ApplicationSetup.h"
 #include "app/Unit1.h"
 #include "app/widgets/SpinEdit.h"
 #include "bench/common/Statistics.h"
@@ -18,7 +17,7 @@
 #include "chart/drawing/ChartDrawing.h"
 #include "tests/support/HeapInUse.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -96,10 +95,7 @@ void PrintRatioRow(const std::string& what, double late, double early, double ta
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    SetUpApplication();
+    const auto application = StartBenchApplication(argc, argv);
     const int quizzes = argc > 1 ? std::atoi(argv[1]) : DefaultQuizzes;
     if (quizzes < 2 * TimedQuizzes || quizzes <= HeapFromQuiz) {
         std::fprintf(stderr, "at least %d quizzes\n", HeapFromQuiz + 1);

@@ -6,7 +6,6 @@
 //
 //   lexicram_bench_quiz          (runs offscreen unless QT_QPA_PLATFORM is set)
 
-#include "app/ApplicationSetup.h"
 #include "app/Unit1.h"
 #include "app/widgets/SpinEdit.h"
 #include "bench/common/Statistics.h"
@@ -14,7 +13,7 @@
 #include "bench/window/BenchWindow.h"
 #include "bench/window/PaintWatch.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -48,10 +47,7 @@ double TimeVerdictToNextQuestion(TForm1& window, TPaintWatch& watch) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    SetUpApplication();
+    const auto application = StartBenchApplication(argc, argv);
 
     TBenchWindow bench(&TForm1::QuizPage);
     TForm1& window = bench.Form;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "bench/window/BenchWindow.h"
 
+#include "app/ApplicationSetup.h"
 #include "store/WordListFile.h"
 #include "tests/support/LargestList.h"
 
@@ -17,4 +18,12 @@ TBenchWindow::TBenchWindow(QWidget* TForm1::*page) {
 
 TBenchWindow::~TBenchWindow() {
     Form1 = nullptr;
+}
+
+std::unique_ptr<QApplication> StartBenchApplication(int& argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto application = std::make_unique<QApplication>(argc, argv);
+    SetUpApplication();
+    return application;
 }

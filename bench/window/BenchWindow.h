@@ -7,7 +7,10 @@
 
 #include "tests/support/WindowFixture.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+
+#include <memory>
 
 class TBenchWindow : public TTestWindow<TSilentCuePlayer, TAnsweringDialogs> {
 public:
@@ -18,3 +21,7 @@ public:
 
     QTemporaryDir Folder;
 };
+
+// The application as the program sets it up, on the offscreen platform unless
+// QT_QPA_PLATFORM names another.
+std::unique_ptr<QApplication> StartBenchApplication(int& argc, char** argv);
