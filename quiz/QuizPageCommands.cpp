@@ -145,7 +145,7 @@ void TForm1::PresentQuestion() {
     DescribeExpectedAnswerBox(Memo2);
     CompareBtn->setAccessibleDescription({});
     EmptySlot(QuizTable, slot);
-    --QuestionsLeft;
+    QuestionsLeft = std::max(QuestionsLeft - 1, 0);
     ShowCounter(QuestionCounter, QuestionCounterPrefix, QuestionsLeft);
 }
 
@@ -175,7 +175,8 @@ void TForm1::wrongbtnClick(QObject*) {
 }
 
 void TForm1::AdvanceQuiz() {
-    if (QuestionsLeft != 0)
+    // Whatever went before, a quiz never asks more than it was started with.
+    if (QuestionsLeft > 0)
         PresentQuestion();
     else
         FinishQuiz();

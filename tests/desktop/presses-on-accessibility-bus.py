@@ -7,12 +7,12 @@ cues: every command must still run to its end before the next one starts.
 - Whole quizzes of five questions pressed as fast as the window allows: each
   press sent as soon as its control is usable, in half of the quizzes twice
   in a row (the second as soon as the first was taken). Every quiz must end
-  with the finished box and "Questions left: 0", each question must come with
-  its number, and every verdict must count once. Several programs run side by
+  with the finished box and "Questions left: 0", and each question must come
+  with its number, so that every verdict counted once. Several programs run side by
   side, so that twenty quizzes take the time of a few.
 - Add Word To List pressed while Load List's question box is open does
-  nothing; pressed during the Compare! cue, it adds its word once, after the
-  cue.
+  nothing; pressed during the Compare! cue, it adds its word once, and the
+  quiz goes on as it was.
 
     presses-on-accessibility-bus.py PROGRAM
 
@@ -102,7 +102,8 @@ def start_accessibility_bus():
             "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)),
             GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
 
-    if not wait_until(lambda: launcher.poll() is not None or owned()) or launcher.poll() is not None:
+    started = wait_until(lambda: launcher.poll() is not None or owned())
+    if not started or launcher.poll() is not None:
         launcher.kill()
         skip("the accessibility bus did not start")
     return launcher
@@ -124,8 +125,8 @@ def start_sound_server(folder):
          "--log-target=stderr"], env=environment, stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL)
     socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse", "native")
-    if not wait_until(lambda: server.poll() is not None or os.path.exists(socket)) \
-            or server.poll() is not None:
+    started = wait_until(lambda: server.poll() is not None or os.path.exists(socket))
+    if not started or server.poll() is not None:
         server.kill()
         skip("pulseaudio did not start")
     clients = {"PULSE_SERVER": "unix:" + socket, "PULSE_COOKIE": os.path.join(folder, "cookie")}
@@ -184,7 +185,7 @@ def do_action(accessible, name):
 
 def text_of(accessible):
     try:
-        return accessible.get_text(0, accessible.get_character_count())
+        return accessible.get_text(0, -1)
     except Exception:
         return None
 
@@ -218,6 +219,7 @@ class Program:
         self.number = number
         self.process = process
         self.application = None
+        self.window = None
         self.controls = {}
 
     def find_on_bus(self):
@@ -232,6 +234,7 @@ class Program:
             if not window:
                 return False
             self.application = application
+            self.window = window
             for control in descendants(window):
                 key = (control.get_role_name(), control.get_name())
                 self.controls.setdefault(key, control)
@@ -287,11 +290,17 @@ class Program:
         return [described(w) for w in self.windows()] == [
             f"frame {MAIN_WINDOW!r}"]
 
+    def only_control(self, role):
+        found = [control for (r, _), control in self.controls.items() if r == role]
+        if len(found) != 1:
+            fail(f"program {self.number}: {len(found)} controls of the role {role} on the bus")
+        return found[0]
+
     def counter(self):
-        question_group = self.control("panel", "Question and answer")
-        for child in children(question_group):
-            name = child.get_name() or ""
-            if child.get_role_name() == "label" and name.lower().startswith("questions left"):
+        """The text of the Quiz page's counter."""
+        for control in descendants(self.window):
+            name = control.get_name() or ""
+            if control.get_role_name() == "label" and name.lower().startswith("questions left"):
                 return name
         return None
 
@@ -334,12 +343,20 @@ def run_side_by_side(drivers):
             return
         waiting[driver] = (wait, time.monotonic() + wait.seconds)
 
+    def holds(wait):
+        from gi.repository import GLib
+
+        try:
+            return wait.holds()
+        except GLib.Error:  # a window or control left the bus as it was asked
+            return None
+
     for driver in drivers:
         advance(driver, None)
     while waiting:
         moved = False
         for driver, (wait, deadline) in list(waiting.items()):
-            found = wait.holds()
+            found = holds(wait)
             if found:
                 advance(driver, found)
                 moved = True
@@ -351,14 +368,18 @@ def run_side_by_side(drivers):
 
 def press(program, control, twice=False):
     """Presses the control as soon as it is usable; twice: again as soon as
-    the first press was taken, whether the control is usable then or not."""
+    the first press was taken, whether the control is usable then or not.
+    Each press is taken before the next one is sent: a click comes on a
+    timer of the window's, which may let two presses sent at once change
+    places."""
     what = described(control)
     yield Wait(program, f"{what} did not become usable", lambda: usable(control))
-    if not do_action(control, "Press"):
-        fail(f"program {program.number}: {what} did not take the press")
-    if twice:
+    for sent in range(2 if twice else 1):
+        if not do_action(control, "Press"):
+            if sent == 0:
+                fail(f"program {program.number}: {what} did not take the press")
+            return
         yield Wait(program, f"{what} never took the press", lambda: taken(control))
-        do_action(control, "Press")
 
 
 def load_list(program, list_path, twice):
@@ -385,33 +406,34 @@ def whole_quizzes(program, list_path, quizzes):
     yield from press(program, program.control("page tab", "Quiz page"))
     expected_answer = program.control("text", "Expected answer")
     answer_box = program.control("text", "Your answer")
-    spin = program.control("spin button", "Number of questions")
+    spin = program.only_control("spin button")
     for quiz in range(1, quizzes + 1):
         twice = quiz % 2 == 0
         where = f"quiz {quiz}{' (every press twice)' if twice else ''}"
         yield from load_list(program, list_path, twice)
-        for _ in range(QUESTIONS):
-            if spin.get_current_value() < QUESTIONS:
-                do_action(spin, "Increase")
+        spin.set_current_value(QUESTIONS)
         yield from press(program, program.button("Start Test"), twice)
-        judged = []
+        asked = []
         for question in range(1, QUESTIONS + 1):
             yield from press(program, program.button("Compare!"), twice)
 
-            # The expected answer of a question not yet judged, with the
-            # verdict buttons usable.
+            # The answer box tells the question's number once the question's
+            # steps are done; then Compare! shows the answer and makes the
+            # verdicts usable. Read in that order, each reading is at least
+            # as late as the one before.
             def revealed():
+                if not answer_box.get_description().startswith(
+                        f"Question {question} of {QUESTIONS}"):
+                    return None
                 answer = text_of(expected_answer)
-                return (answer in WORD_OF_DEFINITION and answer not in judged
-                        and usable(program.button("CORRECT")) and answer)
+                return (answer in WORD_OF_DEFINITION and usable(program.button("CORRECT"))
+                        and answer)
 
             answer = yield Wait(program, f"{where}: question {question} was not revealed",
                                 revealed)
-            description = answer_box.get_description()
-            if not description.startswith(f"Question {question} of {QUESTIONS}"):
-                fail(f"program {program.number}, {where}: question {question} is described"
-                     f" as {description!r}")
-            judged.append(answer)
+            if answer in asked:
+                fail(f"program {program.number}, {where}: {answer!r} was asked twice")
+            asked.append(answer)
             right = WORD_OF_DEFINITION[answer] in JUDGED_RIGHT
             yield from press(program, program.button("CORRECT" if right else "WRONG"), twice)
         buttons = yield Wait(program, f"{where}: no finished box after the last verdict",
@@ -440,7 +462,6 @@ def add_word_during_box_and_cue(program, list_path):
     question = yield Wait(program, "Load List asked nothing",
                           lambda: program.box("Confirm", "Do you want to save the current list?"))
     yield from press(program, add_word)
-    yield Wait(program, "Add Word To List never took its press", lambda: taken(add_word))
     do_action(question["No"], "Press")
     _, buttons = yield Wait(program, "Load List opened no open dialog", program.file_dialog)
     do_action(buttons["Cancel"], "Press")
