@@ -65,6 +65,7 @@ private slots:
     void modeStep();
     void newFileGetsUmaskMode();
     void saveThroughLinkKeepsLink();
+    void saveInFolderThatCannotBeRead();
     void failedSaveKeepsOldFile();
     void newFileHasNoNameUntilCommit();
 };
@@ -225,6 +226,28 @@ void TSavingTest::saveThroughLinkKeepsLink() {
     QCOMPARE(ReadFileBytes(folder.filePath("lists/real.lst")), CatFileBytes());
     QCOMPARE(FolderEntries(folder.path()), (QStringList{"link.lst", "lists"}));
     QCOMPARE(FolderEntries(folder.filePath("lists")), QStringList{"real.lst"});
+}
+
+// A folder that may be written but not read, such as a drop folder: the list
+// is saved there all the same, though the folder cannot be opened to be synced.
+void TSavingTest::saveInFolderThatCannotBeRead() {
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("list.lst");
+    WriteFileBytes(fileName, "old\r\n");
+    QVERIFY(chmod(NativeName(fileName).c_str(), 0666) == 0);
+    QVERIFY(chmod(NativeName(folder.path()).c_str(), 0333) == 0);
+
+    // Root reads any folder: the save runs as another user then.
+    const int status = RunInChild([&] {
+        if (geteuid() == 0 && !BecomeOtherUser())
+            return 253;
+        return ErrorCodeOf([&] { SaveWordList(TableOf({"cat", "feline"}), NativeName(fileName)); });
+    });
+
+    QVERIFY(chmod(NativeName(folder.path()).c_str(), 0755) == 0);
+    QCOMPARE(status, 0);
+    QCOMPARE(ReadFileBytes(fileName), CatFileBytes());
+    QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
 }
 
 void TSavingTest::failedSaveKeepsOldFile() {
