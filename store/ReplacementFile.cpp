@@ -60,8 +60,9 @@ bool CannotKeepModes(int error) {
 
 // Makes the rename durable: until the folder reaches the medium, the device
 // may still hold the old entries, the old list and the temporary name beside
-// it. A folder that cannot be opened or synced (EINVAL, EROFS from some
-// drivers) fails no save: the list is replaced already.
+// it. A folder that cannot be opened (one that may be written but not read)
+// or synced (EINVAL, EROFS from some drivers) fails no save: the list is
+// replaced already.
 void SyncFolder(const std::string& folder, const std::string& targetPath) {
     const TFileHandle handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!handle.IsOpen())
