@@ -31,6 +31,9 @@ PACKAGES+=(pulseaudio pulseaudio-utils)
 # The accessibility bus, a session bus to carry it, and the screen reader's
 # side of it that the keyboard-only quiz test listens with.
 PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi)
+# The file systems of Windows media, for the removable media's fault tests:
+# their FUSE drivers and their formatters.
+PACKAGES+=(fusefat exfat-fuse exfatprogs dosfstools ntfs-3g)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake make)
 
 install_missing_packages() {
