@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The program as a native Wayland client: it chooses the Wayland platform
 by itself, tells the compositor its desktop file's name as its app_id,
-prints nothing on stderr, maps its window and is on the accessibility bus
-within 5 seconds; every page shows, the Graph page loads the chart module,
+prints nothing on stderr, maps its window with its frame and is on the
+accessibility bus within 5 seconds; every page shows, the Graph page loads the chart module,
 and a quiz of three questions, from Load Word List through the file dialog
 to the finished box, is done through the accessibility bus alone (actions
 and editable text: a Wayland session has no way to fake keys).
@@ -202,6 +202,18 @@ def check_start(program, app_id):
     if app_ids != [app_id]:
         fail(f"the toplevel's app_id is {app_ids}, not [{app_id!r}]")
     ok(f"the app_id is {app_id!r}")
+
+    # This compositor draws no frames: the program draws its own around its
+    # client area, title bar and buttons included, and its surface is larger.
+    import pyatspi
+
+    client = found[1].queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    sizes = re.findall(r"xdg_surface@\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)",
+                       "\n".join(lines))
+    if not sizes or int(sizes[-1][1]) < client.height + 20:
+        fail(f"the window has no frame: its surface is {sizes[-1:]} for a client area of"
+             f" {client.width} x {client.height}")
+    ok(f"the window has its frame: {' x '.join(sizes[-1])} around {client.width} x {client.height}")
     return found
 
 
