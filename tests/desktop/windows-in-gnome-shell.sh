@@ -63,14 +63,15 @@ wait_for '[ -S "$run/system-bus" ]' "$system_bus" "The system bus" "$run/system-
 
 export XDG_RUNTIME_DIR="$run/runtime" HOME="$run" GSETTINGS_BACKEND=memory
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$run/system-bus"
-export XDG_DATA_DIRS="$run/data:/usr/share" PATH="$(dirname "$program"):$PATH"
+PATH="$(dirname "$program"):$PATH"
+export XDG_DATA_DIRS="$run/data:/usr/share" PATH
 gnome-shell --wayland --headless --virtual-monitor 1280x1024 --wayland-display lexicram-shell \
     >"$run/shell.log" 2>&1 &
 shell=$!
 wait_for 'grep -q "Using public X11 display" "$run/shell.log" && [ -S "$XDG_RUNTIME_DIR/lexicram-shell" ]' \
     "$shell" "GNOME Shell" "$run/shell.log"
 x_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$run/shell.log" | head -n 1)
-x_authority=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
+for x_authority in "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*; do break; done
 
 # The same program as a Wayland client and as an X11 client of XWayland.
 WAYLAND_DISPLAY=lexicram-shell "$program" >"$run/wayland.log" 2>&1 &
