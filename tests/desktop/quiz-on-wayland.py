@@ -156,11 +156,9 @@ def press(accessible):
     """Runs the control's own action, as a screen reader's "activate" does."""
     action = accessible.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
-    for wanted in ("Press", "press", "click", "Toggle", "toggle"):
-        if wanted in names:
-            action.doAction(names.index(wanted))
-            return
-    fail(f"{accessible.getRoleName()} {accessible.name!r} has no press action: {names}")
+    if "Press" not in names:
+        fail(f"{accessible.getRoleName()} {accessible.name!r} has no press action: {names}")
+    action.doAction(names.index("Press"))
 
 
 def type_into(accessible, text):
