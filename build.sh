@@ -24,6 +24,11 @@ PACKAGES+=(desktop-file-utils appstream dpkg-dev file xvfb xauth)
 # The tests on a real desktop: a window manager, real input, and the X
 # server's view of the program's windows.
 PACKAGES+=(openbox xdotool libxcb1-dev)
+# The X server's view of a window's class and icon (xprop).
+PACKAGES+=(x11-utils)
+# GNOME's compositor, headless, for the Wayland run, and Qt's Wayland platform;
+# GNOME Shell and its XWayland, to ask the shell which launcher a window is of.
+PACKAGES+=(mutter qt6-wayland gnome-shell xwayland)
 # A widely used style besides Qt's own, for the pages' fitting tests.
 PACKAGES+=(adwaita-qt6)
 # The sound server the cue tests start and record.
