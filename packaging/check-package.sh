@@ -28,7 +28,7 @@ out=$(realpath "$out")
 # make_package <folder>: the package made into that folder, its name printed.
 make_package() {
     mkdir -p "$1"
-    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$1" >"$1/cpack.log" ||
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$1" >"$1/cpack.log" 2>&1 ||
         { cat "$1/cpack.log" >&2; return 1; }
     local debs=("$1"/lexicram_*_*.deb)
     [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "no single package in $1" >&2; return 1; }
@@ -79,9 +79,10 @@ for file in "${binaries[@]}"; do
     headers=$(readelf -W --dynamic --program-headers --file-header "$file")
     grep -q 'GNU_RELRO' <<<"$headers" || fail "$name: no RELRO"
     grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$headers" || fail "$name: not bound now"
-    readelf -W --dyn-syms "$file" | grep -q '__stack_chk_fail' || fail "$name: no stack protector"
+    grep -q '__stack_chk_fail' <<<"$(readelf -W --dyn-syms "$file")" || fail "$name: no stack protector"
 done
-readelf -W --dynamic "$usr/bin/lexicram" | grep -Eq '\(FLAGS_1\).*PIE' || fail "/usr/bin/lexicram: not PIE"
+grep -Eq '\(FLAGS_1\).*PIE' <<<"$(readelf -W --dynamic "$usr/bin/lexicram")" ||
+    fail "/usr/bin/lexicram: not PIE"
 
 echo "--- copyright"
 copyright="$usr/share/doc/lexicram/copyright"
@@ -125,17 +126,18 @@ echo "--- release"
 # The changelog's latest entry and the AppStream file's release are this
 # version's, of one date.
 version=$(dpkg-deb -f "$deb" Version)
-latest=$(zcat "$usr/share/doc/lexicram/changelog.gz" | head -n1)
+changelog=$(zcat "$usr/share/doc/lexicram/changelog.gz")
+latest=$(head -n1 <<<"$changelog")
 [ "$latest" = "lexicram ($version) unstable; urgency=medium" ] ||
     fail "changelog's latest entry is not $version: $latest"
-released=$(zcat "$usr/share/doc/lexicram/changelog.gz" | sed -n '0,/^ -- /s/^ -- .*  //p')
+released=$(sed -n '0,/^ -- /s/^ -- .*  //p' <<<"$changelog")
 grep -qF "<release version=\"$version\" date=\"$(date -u -d "$released" +%F)\">" \
     "$usr/share/metainfo/org.lexicram.Lexicram.metainfo.xml" ||
     fail "the AppStream file has no release $version of $released"
 
 echo "--- maintainer"
 [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] || fail "Maintainer is not $maintainer"
-zcat "$usr/share/doc/lexicram/changelog.gz" | grep -q "^ -- $maintainer  " ||
+grep -q "^ -- $maintainer  " <<<"$changelog" ||
     fail "changelog is not signed by $maintainer"
 echo "include(\"$here/Maintainer.cmake\")
 message(\"\${LEXICRAM_MAINTAINER}\")" >"$out/print-maintainer.cmake"
