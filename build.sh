@@ -21,6 +21,9 @@ PACKAGES+=(fonts-wqy-microhei fonts-tlwg-loma-otf)
 # The desktop files' validators, the Debian package's tools (dpkg-shlibdeps
 # and file) and the virtual X display for the screenshots.
 PACKAGES+=(desktop-file-utils appstream dpkg-dev file xvfb xauth)
+# The package's check: Debian's own package checker, man to render the
+# manual page, and git for the commit's date that the package's files carry.
+PACKAGES+=(lintian man-db git)
 # The tests on a real desktop: a window manager, real input, and the X
 # server's view of the program's windows.
 PACKAGES+=(openbox xdotool libxcb1-dev)
