@@ -31,6 +31,9 @@ PACKAGES+=(pulseaudio pulseaudio-utils)
 # The accessibility bus, a session bus to carry it, and the screen reader's
 # side of it that the keyboard-only quiz test listens with.
 PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi)
+# The screen reader the quiz is heard through (with its speech client,
+# speech-dispatcher and python3-speechd).
+PACKAGES+=(orca)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake make)
 
 install_missing_packages() {

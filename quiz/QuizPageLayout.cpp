@@ -107,17 +107,16 @@ void TForm1::BuildQuizPage() {
     Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     // What a screen reader says of each control; labels and buttons say their
-    // text, so the question and the counter follow what they show.
-    Label3->setBuddy(SpinEdit1);
-    SetAccessibleTexts(SpinEdit1, "Number of questions", "How many questions the quiz asks");
+    // text, so the question and the counter follow what they show. No label is
+    // a buddy: a reader would say the label in place of the control's name.
+    SetAccessibleTexts(SpinEdit1, "Number of questions", "From 1 to 1000");
     SetAccessibleTexts(Group1, "Question and answer");
     SetAccessibleTexts(QuestionCounter, {}, "How many questions are left in this quiz");
     SetAccessibleTexts(WordLbl, {}, "The question");
-    Label4->setBuddy(Memo1);
     SetAccessibleTexts(Memo1, "Your answer", AnswerBoxDescription);
     SetAccessibleTexts(Memo2, "Expected answer", ExpectedAnswerBoxDescription);
-    SetAccessibleTexts(CorrectBtn, {}, "Your answer was right");
-    SetAccessibleTexts(wrongbtn, {}, "Your answer was wrong");
+    SetAccessibleTexts(CorrectBtn, {}, GradeAsRightDescription);
+    SetAccessibleTexts(wrongbtn, {}, GradeAsWrongDescription);
 
     // On the page: Load Word List, Start Test, the spin edit, the question
     // group, the quiz type group; within the question group: Compare!, the
