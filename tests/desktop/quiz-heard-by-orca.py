@@ -32,12 +32,14 @@ ORCA = "/usr/bin/orca"
 WORDS = {"cat": "feline", "dog": "canine", "owl": "bird", "fox": "vixen", "bee": "insect"}
 INSTRUCTION = "Define this word as accurately as possible:"
 
-# Starts Orca with its debug output in the file named by its one argument.
-# Orca writes that file through a block buffer, so it is opened here line
-# buffered and handed to Orca's debug module. Orca also refuses to start
-# while any other process of this user is named orca, and names itself so;
-# another test's Orca, or a user's, is none of this one's business, so this
-# Orca neither looks for others nor takes their name.
+# Starts Orca (the program named by its second argument) with its debug
+# output in the file named by its first. Orca writes that file through a
+# block buffer, so it is opened here line buffered and handed to Orca's debug
+# module. Orca also refuses to start while any other process of this user is
+# named orca, and names itself so; another test's Orca, or a user's, is none
+# of this one's business, so this Orca neither looks for others nor takes
+# their name. (run_path hands back a copy of the program's globals: its
+# functions are patched through their own.)
 ORCA_LAUNCHER = """
 import runpy, sys
 from orca import debug
@@ -145,7 +147,7 @@ class Orca:
             found = expect(self.since_step())
             if found:
                 # Whatever comes straight after is part of the same step.
-                time.sleep(0.5)
+                time.sleep(0.3)
                 self.read()
                 found = expect(self.since_step())
                 if found:
