@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "app/widgets/Fonts.h"
 #include "app/widgets/GroupCaptionStyle.h"
+#include "app/widgets/ParagraphReading.h"
 #include "app/widgets/Pictures.h"
 #include "app/widgets/RadioGroup.h"
 #include "app/widgets/SpinEdit.h"
@@ -105,6 +106,8 @@ void TForm1::BuildQuizPage() {
                      {8, 184, 321, 89});
     Memo2->setReadOnly(true);
     Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Compare! gives it the focus: a screen reader then says the whole answer.
+    ReadByParagraph(Memo2);
 
     // What a screen reader says of each control; labels and buttons say their
     // text, so the question and the counter follow what they show. No label is

@@ -29,7 +29,11 @@ PRIVATE_SESSION = "LEXICRAM_PRIVATE_SESSION_BUS"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 ORCA = "/usr/bin/orca"
 
-WORDS = {"cat": "feline", "dog": "canine", "owl": "bird", "fox": "vixen", "bee": "insect"}
+# Three words, so that each is asked; a definition longer than the expected
+# answer box's first line must be heard whole.
+WORDS = {"cat": "a small domesticated carnivorous mammal with soft fur, a short snout and"
+                " retractable claws, kept as a pet or for catching mice",
+         "dog": "canine", "owl": "bird"}
 INSTRUCTION = "Define this word as accurately as possible:"
 
 # Starts Orca (the program named by its second argument) with its debug
