@@ -96,8 +96,10 @@ class Orca:
         self.log_path = os.environ.get("LEXICRAM_ORCA_DEBUG_FILE") or os.path.join(
             folder, "orca-debug.out")
         self.log = None
-        self.said = []
+        self.said = []  # what Orca said of the program, echoes of keys left out
+        self.with_echoes = []
         self.step_start = 0
+        self.echoes_start = 0
         # A debug file left from an earlier run would be read before Orca
         # empties it.
         if os.path.exists(self.log_path):
@@ -120,7 +122,11 @@ class Orca:
             self.log = open(self.log_path, encoding="utf-8", errors="replace")
         for line in self.log.readlines():
             spoken = SPOKEN.search(line.rstrip("\n"))
-            if spoken and not spoken.group(2):
+            if not spoken:
+                continue
+            echo = bool(spoken.group(2))
+            self.with_echoes.append(("echo: " if echo else "") + spoken.group(1))
+            if not echo:
                 self.said.append(spoken.group(1))
 
     def tail(self):
@@ -143,6 +149,7 @@ class Orca:
         returns what it found; fails with the step's transcript otherwise."""
         self.read()
         self.step_start = len(self.said)
+        self.echoes_start = len(self.with_echoes)
         for command in ([keys] if keys and isinstance(keys[0], str) else keys or []):
             subprocess.run(["xdotool", *command], check=True)
         end = time.monotonic() + seconds
@@ -158,7 +165,8 @@ class Orca:
                     print(f"ok: {what}\n{self.transcript()}", flush=True)
                     return found
             time.sleep(0.05)
-        fail(f"{what}\nOrca said since the previous step:\n{self.transcript()}")
+        fail(f"{what}\nOrca said since the previous step, with its echoes of the keys:\n"
+             + self.transcript(self.with_echoes[self.echoes_start:]))
 
     def stop(self):
         if self.process.poll() is None:
@@ -206,8 +214,11 @@ def said_in_turn(*utterances):
 
 
 def typed_then_return(text):
+    """The text's keys, and Return a second later: keys reach the program
+    only once Orca has seen them, late when Orca is busy."""
     names = {"/": "slash", ".": "period", "_": "underscore", "-": "minus"}
-    return ["key", "--delay", "40", *[names.get(c, c) for c in text], "Return"]
+    return [["key", "--delay", "40", *[names.get(c, c) for c in text]], ["sleep", "1"],
+            ["key", "Return"]]
 
 
 def write_list(path, words):
@@ -233,7 +244,8 @@ def quiz(orca, list_path):
               said_in_turn("File name: text."))
     orca.step("the path typed, Return: the window is back, on Load Word List",
               typed_then_return(list_path),
-              said_in_turn("The LEXICRAM by Orvandel frame.", "Load Word List push button."))
+              said_in_turn("The LEXICRAM by Orvandel frame.", "Load Word List push button."),
+              seconds=20)
     orca.step("Tab: Start Test", keys("Tab"), said_in_turn("Start Test push button."))
     spin = orca.step("Tab: the number of questions, named once", keys("Tab"),
                      said_in_turn("Number of questions 1 spin button.", "From 1 to 1000."))
