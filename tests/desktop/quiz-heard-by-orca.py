@@ -96,6 +96,7 @@ class Orca:
         self.log_path = os.environ.get("LEXICRAM_ORCA_DEBUG_FILE") or os.path.join(
             folder, "orca-debug.out")
         self.log = None
+        self.partial = ""
         self.said = []  # what Orca said of the program, echoes of keys left out
         self.with_echoes = []
         self.step_start = 0
@@ -104,15 +105,17 @@ class Orca:
         # empties it.
         if os.path.exists(self.log_path):
             os.remove(self.log_path)
+        self.errors = open(os.path.join(folder, "orca.err"), "w")
         self.process = subprocess.Popen(
             [sys.executable, "-c", ORCA_LAUNCHER, self.log_path, ORCA],
-            stdout=subprocess.DEVNULL, stderr=open(os.path.join(folder, "orca.err"), "w"))
+            stdout=subprocess.DEVNULL, stderr=self.errors)
         end = time.monotonic() + 20
         while time.monotonic() < end and self.process.poll() is None:
             self.read()
             if any("Screen reader on" in u for u in self.said):
                 return
             time.sleep(0.1)
+        self.stop()
         skip("Orca did not start:\n" + self.tail())
 
     def read(self):
@@ -120,8 +123,10 @@ class Orca:
             if not os.path.exists(self.log_path):
                 return
             self.log = open(self.log_path, encoding="utf-8", errors="replace")
-        for line in self.log.readlines():
-            spoken = SPOKEN.search(line.rstrip("\n"))
+        lines = (self.partial + self.log.read()).split("\n")
+        self.partial = lines.pop()  # not yet ended
+        for line in lines:
+            spoken = SPOKEN.search(line)
             if not spoken:
                 continue
             echo = bool(spoken.group(2))
@@ -178,6 +183,7 @@ class Orca:
                 self.process.wait()
         if self.log:
             self.log.close()
+        self.errors.close()
 
 
 def start_accessibility_bus():
