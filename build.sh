@@ -42,6 +42,9 @@ PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi)
 # The file systems of Windows media, for the removable media's fault tests:
 # their FUSE drivers and their formatters.
 PACKAGES+=(fusefat exfat-fuse exfatprogs dosfstools ntfs-3g)
+# The screen reader the quiz is heard through (with its speech client,
+# speech-dispatcher and python3-speechd).
+PACKAGES+=(orca)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake make)
 
 install_missing_packages() {
