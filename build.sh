@@ -21,9 +21,17 @@ PACKAGES+=(fonts-wqy-microhei fonts-tlwg-loma-otf)
 # The desktop files' validators, the Debian package's tools (dpkg-shlibdeps
 # and file) and the virtual X display for the screenshots.
 PACKAGES+=(desktop-file-utils appstream dpkg-dev file xvfb xauth)
+# The package's check: Debian's own package checker, man to render the
+# manual page, and git for the commit's date that the package's files carry.
+PACKAGES+=(lintian man-db git)
 # The tests on a real desktop: a window manager, real input, and the X
 # server's view of the program's windows.
 PACKAGES+=(openbox xdotool libxcb1-dev)
+# The X server's view of a window's class and icon (xprop).
+PACKAGES+=(x11-utils)
+# GNOME's compositor, headless, for the Wayland run, and Qt's Wayland platform;
+# GNOME Shell and its XWayland, to ask the shell which launcher a window is of.
+PACKAGES+=(mutter qt6-wayland gnome-shell xwayland)
 # A widely used style besides Qt's own, for the pages' fitting tests.
 PACKAGES+=(adwaita-qt6)
 # The sound server the cue tests start and record.
@@ -31,6 +39,12 @@ PACKAGES+=(pulseaudio pulseaudio-utils)
 # The accessibility bus, a session bus to carry it, and the screen reader's
 # side of it that the keyboard-only quiz test listens with.
 PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi)
+# The file systems of Windows media, for the removable media's fault tests:
+# their FUSE drivers and their formatters.
+PACKAGES+=(fusefat exfat-fuse exfatprogs dosfstools ntfs-3g)
+# The screen reader the quiz is heard through (with its speech client,
+# speech-dispatcher and python3-speechd).
+PACKAGES+=(orca)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake make)
 
 install_missing_packages() {

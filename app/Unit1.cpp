@@ -24,6 +24,7 @@ TForm1::TForm1(QWidget* parent)
     setObjectName("Form1");
     setWindowTitle("The LEXICRAM by Orvandel");
     AnnounceAsWindow(*this);
+    SilencePageStacks();
     setWindowIcon(MainIcon());
     setFont(WindowFont());
     QPalette buttonFace = palette();

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the benchmarks (Release, in build-bench/) and runs all four: start-up
-# and peak memory against a bare window (offscreen and under Xvfb), the word
-# list file against its floors, the quiz's verdict-to-question time, and the
-# chart over 10,000 quizzes (the end of a quiz and the Graph page's painting,
-# late against early, and the heap per quiz). Ends
-# with one summary table in Markdown, also kept in build-bench/bench/summary.md.
+# and peak memory against a bare window (offscreen, under Xvfb and under a
+# Wayland compositor), the word list file against its floors, the quiz's
+# verdict-to-question time, and the chart over 10,000 quizzes (the end of a
+# quiz and the Graph page's painting, late against early, and the heap per
+# quiz). Ends with one summary table in Markdown, also kept in build-bench/bench/summary.md.
 #
 #   bench/run.sh            RUNS=15 start-up runs of each window per platform
 #   RUNS=31 bench/run.sh
@@ -38,6 +38,24 @@ if command -v xvfb-run >/dev/null; then
         tee -a "$log"
 else
     echo "xvfb-run not found (apt-get install xvfb xauth): skipped"
+fi
+
+echo "== start-up, Wayland (GNOME's compositor, headless)"
+if command -v mutter >/dev/null && command -v dbus-run-session >/dev/null; then
+    tests/desktop/run-on-wayland.sh \
+        "$bench/startup/lexicram_startup_driver" --runs="$RUNS" --platform=wayland \
+        --label=Wayland "$bench/startup/lexicram_startup_window" \
+        "$bench/startup/lexicram_startup_floor" | tee -a "$log"
+    # Qt's buffers without its graphics stack: with them Qt draws no window
+    # frame on this compositor, so the program keeps Qt's default; the rows
+    # show what that default costs.
+    QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none tests/desktop/run-on-wayland.sh \
+        "$bench/startup/lexicram_startup_driver" --runs="$RUNS" --platform=wayland \
+        --label="Wayland, shared-memory buffers only, no frame" \
+        "$bench/startup/lexicram_startup_window" "$bench/startup/lexicram_startup_floor" |
+        tee -a "$log"
+else
+    echo "mutter not found (apt-get install mutter dbus-daemon qt6-wayland): skipped"
 fi
 
 echo "== word list file"

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "chart/Chart.h"
 
+#include "chart/ChartAccessible.h"
 #include "chart/drawing/ChartDrawing.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 TChart::TChart(QWidget* parent) : QWidget(parent) {
+    // Reached with Tab, a screen reader then says the results in words; the
+    // drawing shows no focus.
+    setFocusPolicy(Qt::TabFocus);
+    DescribeChartsInWords();
     series_.emplace_back("Series1", clGreen);
     series_.emplace_back("Series2", clRed);
 }
@@ -24,6 +30,9 @@ int TChart::AddXY(int seriesPosition, double x, double y, const QString& label, 
     const int position = series_.at(seriesPosition).AddXY(x, y, label, color);
     if (drawing_)
         drawing_->PointAdded(seriesPosition, position);
+    // The counts in words have changed.
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
     return position;
 }
 
@@ -35,7 +44,6 @@ void TChart::showEvent(QShowEvent* event) {
             QWidget* plot = drawing_->Widget();
             plot->setObjectName(objectName() + "Plot");
             plot->setAccessibleName(accessibleName());
-            plot->setAccessibleDescription(accessibleDescription());
             plot->setGeometry(rect());
             plot->show();
         }

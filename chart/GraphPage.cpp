@@ -7,6 +7,5 @@ void TForm1::BuildGraphPage() {
     Chart1 = new TChart(TabSheet2);
     Chart1->setObjectName("Chart1");
     Chart1->setGeometry(8, 40, 400, 250);
-    SetAccessibleTexts(Chart1, "Results chart",
-                       "The right and wrong answers of every quiz finished since the start");
+    SetAccessibleTexts(Chart1, "Results");
 }

@@ -1,14 +1,17 @@
 # SPDX-License-Identifier: MIT
 # The files an installed LEXICRAM consists of, relative to its prefix, for
 # the checks of the installed tree and of the package. Sets
-# LEXICRAM_INSTALLED_FILES; LIBDIR is the library folder (lib by default).
-if(NOT DEFINED LIBDIR)
-    set(LIBDIR lib)
+# LEXICRAM_INSTALLED_FILES; MODULEDIR is the modules' folder.
+if(NOT DEFINED MODULEDIR)
+    message(FATAL_ERROR "InstalledFiles.cmake needs MODULEDIR")
 endif()
 set(LEXICRAM_INSTALLED_FILES
     bin/lexicram
-    ${LIBDIR}/lexicram/lexicram_sound.so
-    ${LIBDIR}/lexicram/lexicram_chart.so
+    ${MODULEDIR}/lexicram_sound.so
+    ${MODULEDIR}/lexicram_chart.so
+    share/man/man1/lexicram.1.gz
+    share/doc/lexicram/copyright
+    share/doc/lexicram/changelog.gz
     share/applications/org.lexicram.Lexicram.desktop
     share/metainfo/org.lexicram.Lexicram.metainfo.xml
     share/icons/hicolor/scalable/apps/org.lexicram.Lexicram.svg)

@@ -35,19 +35,13 @@ void ShowCounter(QLabel* counter, const char* prefix, int count) {
 }
 
 // The answer box takes the focus as a question is shown: a screen reader then
-// reads its description, where the user is in the quiz, the instruction and
-// the question. The counter is not reached with Tab, so its number is said
-// here.
+// says its name and its description, where the user is in the quiz, the
+// instruction and the question. The counter is not reached with Tab, so its
+// number is said here.
 void DescribeAnswerBox(QPlainTextEdit* answerBox, int question, int questions,
                        const QLabel* instruction, const QLabel* shown) {
     answerBox->setAccessibleDescription(QString(QuestionOfQuestions).arg(question).arg(questions) +
-                                        ' ' + instruction->text() + ' ' + shown->text());
-}
-
-void DescribeExpectedAnswerBox(QPlainTextEdit* expectedAnswerBox) {
-    const QString answer = expectedAnswerBox->toPlainText();
-    expectedAnswerBox->setAccessibleDescription(answer.isEmpty() ? ExpectedAnswerBoxDescription
-                                                                 : answer);
+                                        instruction->text() + ' ' + shown->text());
 }
 
 } // namespace
@@ -142,23 +136,26 @@ void TForm1::PresentQuestion() {
     wrongbtn->setEnabled(false);
     Memo1->clear();
     Memo2->clear();
-    DescribeExpectedAnswerBox(Memo2);
-    CompareBtn->setAccessibleDescription({});
+    Memo2->setAccessibleDescription(ExpectedAnswerBoxDescription);
     EmptySlot(QuizTable, slot);
     QuestionsLeft = std::max(QuestionsLeft - 1, 0);
     ShowCounter(QuestionCounter, QuestionCounterPrefix, QuestionsLeft);
 }
 
 void TForm1::CompareBtnClick(QObject*) {
+    // A screen reader speaks what takes the focus, but not a change on the
+    // control that has it: the focus goes to the expected answer, from where
+    // Tab reaches CORRECT and Shift+Tab twice Compare! again. It goes there
+    // before the answer is written: a reader that learns of a new text in a
+    // box that has the focus before it learns of the focus takes the focus
+    // as come in silence. The reader then says the answer as the box's text;
+    // a description would say it twice.
+    Memo2->setAccessibleDescription({});
+    Memo2->setFocus();
     if (QuizType == QuizDefinitions)
         Memo2->setPlainText(QuizListText->Decode(CurrentDefinition));
     else if (QuizType == QuizWords)
         Memo2->setPlainText(QuizListText->Decode(CurrentWord));
-    DescribeExpectedAnswerBox(Memo2);
-    // The expected answer box is reached only with Tab; a screen reader
-    // speaks a new description of the control that has the focus, which is
-    // Compare! once it has been pressed.
-    AnnounceDescription(CompareBtn, ExpectedAnswerPrefix + Memo2->toPlainText());
     CorrectBtn->setEnabled(true);
     wrongbtn->setEnabled(true);
     PlayCue(Cue::Compare, SND_SYNC);

@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "app/widgets/Fonts.h"
 #include "app/widgets/GroupCaptionStyle.h"
+#include "app/widgets/ParagraphReading.h"
 #include "app/widgets/Pictures.h"
 #include "app/widgets/RadioGroup.h"
 #include "app/widgets/SpinEdit.h"
@@ -105,19 +106,20 @@ void TForm1::BuildQuizPage() {
                      {8, 184, 321, 89});
     Memo2->setReadOnly(true);
     Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Compare! gives it the focus: a screen reader then says the whole answer.
+    ReadByParagraph(Memo2);
 
     // What a screen reader says of each control; labels and buttons say their
-    // text, so the question and the counter follow what they show.
-    Label3->setBuddy(SpinEdit1);
-    SetAccessibleTexts(SpinEdit1, "Number of questions", "How many questions the quiz asks");
+    // text, so the question and the counter follow what they show. No label is
+    // a buddy: a reader would say the label in place of the control's name.
+    SetAccessibleTexts(SpinEdit1, "Number of questions", "From 1 to 1000");
     SetAccessibleTexts(Group1, "Question and answer");
     SetAccessibleTexts(QuestionCounter, {}, "How many questions are left in this quiz");
     SetAccessibleTexts(WordLbl, {}, "The question");
-    Label4->setBuddy(Memo1);
     SetAccessibleTexts(Memo1, "Your answer", AnswerBoxDescription);
     SetAccessibleTexts(Memo2, "Expected answer", ExpectedAnswerBoxDescription);
-    SetAccessibleTexts(CorrectBtn, {}, "Your answer was right");
-    SetAccessibleTexts(wrongbtn, {}, "Your answer was wrong");
+    SetAccessibleTexts(CorrectBtn, {}, GradeAsRightDescription);
+    SetAccessibleTexts(wrongbtn, {}, GradeAsWrongDescription);
 
     // On the page: Load Word List, Start Test, the spin edit, the question
     // group, the quiz type group; within the question group: Compare!, the

@@ -17,15 +17,15 @@ inline constexpr const char* QuestionCounterPrefix = "Questions left: ";
 
 // What a screen reader says of the question and answer boxes before a
 // question is shown; while one is, the answer box says which question of how
-// many it is, the instruction and the question, and the expected answer box
-// says the expected answer once Compare! has shown it.
+// many it is, the instruction and the question.
 inline constexpr const char* AnswerBoxDescription = "Type your answer here, then press Compare!";
 inline constexpr const char* ExpectedAnswerBoxDescription = "Shown when you press Compare!";
 // Said before the instruction in the answer box's description: the question
 // on show and the quiz's number of questions.
-inline constexpr const char* QuestionOfQuestions = "Question %1 of %2.";
-// Compare!'s description once it has shown the expected answer.
-inline constexpr const char* ExpectedAnswerPrefix = "Expected answer: ";
+inline constexpr const char* QuestionOfQuestions = "Question %1 of %2: ";
+// What the verdict buttons do.
+inline constexpr const char* GradeAsRightDescription = "Grade your answer as right";
+inline constexpr const char* GradeAsWrongDescription = "Grade your answer as wrong";
 
 inline constexpr const char* QuizFinishedNotice = "You have finished your quiz!";
 inline constexpr const char* NoWordsNotice = "The word list holds no words.";

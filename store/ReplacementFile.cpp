@@ -37,6 +37,40 @@ int LinkUnnamed(int fd, const std::string& path) {
     return errno;
 }
 
+bool FolderExists(const std::string& folder) {
+    struct stat status {};
+    return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Where the folder exists, a name that cannot be created in it (ENOENT from
+// exFAT for "a?b.lst", EINVAL from NTFS with Windows' names) is refused for
+// what it is.
+[[noreturn]] void RaiseCreateError(int error, const std::string& folder,
+                                   const std::string& targetPath) {
+    if ((error == ENOENT || error == EINVAL) && FolderExists(folder))
+        RaiseInOutError(PathNotFound);
+    RaiseHostError(error, targetPath);
+}
+
+// A medium without Unix modes (FAT through FUSE: ENOSYS) cannot keep one; the
+// list's words matter more than its mode.
+bool CannotKeepModes(int error) {
+    return error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
+}
+
+// Makes the rename durable: until the folder reaches the medium, the device
+// may still hold the old entries, the old list and the temporary name beside
+// it. A folder that cannot be opened (one that may be written but not read)
+// or synced (EINVAL, EROFS from some drivers) fails no save: the list is
+// replaced already.
+void SyncFolder(const std::string& folder, const std::string& targetPath) {
+    const TFileHandle handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!handle.IsOpen())
+        return;
+    if (fsync(handle.Fd()) != 0 && errno != EINVAL && errno != EROFS)
+        RaiseHostError(errno, targetPath);
+}
+
 } // namespace
 
 TReplacementFile::TReplacementFile(const std::string& targetPath)
@@ -81,7 +115,7 @@ void TReplacementFile::OpenNamed() {
         File = TFileHandle();
     }
     Path.clear();
-    RaiseHostError(error, TargetPath);
+    RaiseCreateError(error, Folder, TargetPath);
 }
 
 void TReplacementFile::GiveName() {
@@ -93,7 +127,7 @@ void TReplacementFile::GiveName() {
             return;
         }
         if (error != EEXIST)
-            RaiseHostError(error, TargetPath);
+            RaiseCreateError(error, Folder, TargetPath);
     }
     RaiseHostError(EEXIST, TargetPath);
 }
@@ -106,7 +140,10 @@ TReplacementFile::~TReplacementFile() {
 }
 
 void TReplacementFile::SetMode(mode_t mode) {
-    if (fchmod(File.Fd(), mode) != 0)
+    struct stat status {};
+    if (fstat(File.Fd(), &status) == 0 && (status.st_mode & 07777) == mode)
+        return;
+    if (fchmod(File.Fd(), mode) != 0 && !CannotKeepModes(errno))
         RaiseHostError(errno, TargetPath);
 }
 
@@ -129,9 +166,8 @@ void TReplacementFile::Commit() {
         GiveName();
     if (rename(Path.c_str(), TargetPath.c_str()) != 0)
         RaiseHostError(errno, TargetPath);
-    // The folder is not synced: until the rename reaches the disk, a crash
-    // leaves the old file, which is whole either way.
     Committed = true;
+    SyncFolder(Folder, TargetPath);
     // Closed only now, so that the lock lasts as long as the temporary name.
     // The file is on disk already; a close that fails still fails the save.
     if (const int error = File.Close())

@@ -30,10 +30,13 @@ public:
     TReplacementFile(const TReplacementFile&) = delete;
     TReplacementFile& operator=(const TReplacementFile&) = delete;
 
+    // Gives the new file this mode where it has another; a medium that keeps
+    // no modes leaves the file as it is.
     void SetMode(mode_t mode);
     void Write(std::string_view bytes);
-    // Flushes the file to disk, names it, renames it over the target and
-    // closes it.
+    // Flushes the file to disk, names it, renames it over the target, syncs
+    // the folder, so that the medium holds the new list and no temporary
+    // name, and closes the file.
     void Commit();
 
 private:

@@ -8,14 +8,34 @@
 
 namespace {
 
-// Leaves room for the dot, the suffix and ".tmp" within a file name's 255 bytes.
+// Leaves room for the two dots, the digits and ".tmp" within a file name's
+// 255 bytes.
 constexpr std::size_t MaxKeptNameLength = 200;
 constexpr std::string_view Extension = ".tmp";
 using TUniqueNumber = unsigned long;
 constexpr std::size_t MaxDigits = 2 * sizeof(TUniqueNumber);
+constexpr std::size_t MaxFileNameLength = 255;
+static_assert(1 + MaxKeptNameLength + 1 + MaxDigits + Extension.size() <= MaxFileNameLength);
+
+bool IsUtf8Continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The list's name cut to MaxKeptNameLength bytes, and back to the start of a
+// character where the cut falls inside one of UTF-8's: media that check their
+// names refuse a broken character. A name in a single-byte code page may lose
+// up to three more bytes.
+std::string_view KeptName(std::string_view baseName) {
+    if (baseName.size() <= MaxKeptNameLength)
+        return baseName;
+    std::size_t length = MaxKeptNameLength;
+    for (int back = 0; back < 3 && length > 0 && IsUtf8Continuation(baseName[length]); ++back)
+        --length;
+    return baseName.substr(0, length);
+}
 
 std::string NamePrefix(const std::string& baseName) {
-    return "." + baseName.substr(0, MaxKeptNameLength) + ".";
+    return "." + std::string(KeptName(baseName)) + ".";
 }
 
 bool IsLowerHexDigit(char c) {

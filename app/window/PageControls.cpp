@@ -3,7 +3,6 @@
 
 #include "app/widgets/Pictures.h"
 
-#include <QAccessible>
 #include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -58,13 +57,4 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QString& text,
 void SetAccessibleTexts(QWidget* control, const QString& name, const QString& description) {
     control->setAccessibleName(name);
     control->setAccessibleDescription(description);
-}
-
-void AnnounceDescription(QWidget* control, const QString& description) {
-    if (control->accessibleDescription() != description) {
-        control->setAccessibleDescription(description);
-        return;
-    }
-    QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }

@@ -32,7 +32,3 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QString& text,
 // What a screen reader says of a control. An empty name leaves the control's
 // own (a label's or a button's text, which then follows it).
 void SetAccessibleTexts(QWidget* control, const QString& name, const QString& description = {});
-// Sets the control's description and tells screen readers that it changed,
-// also when the text is the one it had: a reader speaks a new description of
-// the control that has the focus.
-void AnnounceDescription(QWidget* control, const QString& description);

@@ -2,25 +2,44 @@
 #include "app/window/WindowAccessibility.h"
 
 #include <QAccessibleWidget>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace {
 
-// Qt asks the factory by class name, of the object's class and then of each
+// Qt asks the factories by class name, of the object's class and then of each
 // class it derives from.
 const char* windowClass = nullptr;
 
 QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
-    if (!windowClass || className != QLatin1String(windowClass) || !object->isWidgetType())
+    if (!object->isWidgetType())
         return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
     // A window's accessible name is its caption.
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (windowClass && className == QLatin1String(windowClass))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    // Qt's own role for a widget that only holds others.
+    if (className == QLatin1String("QStackedWidget") &&
+        qobject_cast<QTabWidget*>(widget->parentWidget()))
+        return new QAccessibleWidget(widget, QAccessible::Client);
+    return nullptr;
+}
+
+void InstallFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(WindowAccessible);
+        return true;
+    }();
+    (void)installed;
 }
 
 } // namespace
 
 void AnnounceAsWindow(const QWidget& mainWindow) {
-    if (!windowClass)
-        QAccessible::installFactory(WindowAccessible);
+    InstallFactory();
     windowClass = mainWindow.metaObject()->className();
+}
+
+void SilencePageStacks() {
+    InstallFactory();
 }

@@ -2,9 +2,12 @@
 // Runs the real window and the floor window alternately and compares their
 // start-up time (spawn to exit on the first paint) and peak memory.
 //
-//   lexicram_startup_driver [--runs=N] [--platform=offscreen|xcb] WINDOW FLOOR
+//   lexicram_startup_driver [--runs=N] [--platform=offscreen|xcb|wayland] [--label=TEXT]
+//                           WINDOW FLOOR
 //
-// For xcb, run the driver inside an X server, e.g. under xvfb-run.
+// For xcb, run the driver inside an X server, e.g. under xvfb-run; for
+// wayland, inside a compositor (tests/desktop/run-on-wayland.sh). The label
+// names the platform in the summary rows (by default the platform's name).
 
 #include "bench/common/Statistics.h"
 #include "bench/common/SummaryRow.h"
@@ -39,6 +42,7 @@ struct TSeries {
 struct TOptions {
     int Runs = 15;
     std::string Platform = "offscreen";
+    std::string Label;
     std::string Window;
     std::string Floor;
 };
@@ -50,6 +54,8 @@ bool ParseOptions(int argc, char** argv, TOptions& options) {
             options.Runs = std::atoi(argv[i] + 7);
         else if (std::strncmp(argv[i], "--platform=", 11) == 0)
             options.Platform = argv[i] + 11;
+        else if (std::strncmp(argv[i], "--label=", 8) == 0)
+            options.Label = argv[i] + 8;
         else
             programs.emplace_back(argv[i]);
     }
@@ -65,7 +71,9 @@ bool ParseOptions(int argc, char** argv, TOptions& options) {
 int main(int argc, char** argv) {
     TOptions options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--runs=N] [--platform=offscreen|xcb] WINDOW FLOOR\n",
+        std::fprintf(stderr,
+                     "usage: %s [--runs=N] [--platform=offscreen|xcb|wayland] [--label=TEXT] "
+                     "WINDOW FLOOR\n",
                      argv[0]);
         return 2;
     }
@@ -111,7 +119,9 @@ int main(int argc, char** argv) {
                 window.WallMs.size(), floor.WallMs.size(), windowMs, floorMs, ratio,
                 windowKiB / 1024, floorKiB / 1024, extraKiB / 1024);
 
-    const std::string platform = options.Platform == "xcb" ? "Xvfb" : options.Platform;
+    const std::string platform = !options.Label.empty()      ? options.Label
+                                 : options.Platform == "xcb" ? "Xvfb"
+                                                             : options.Platform;
     const std::string on =
         " (" + platform + ", median of " + std::to_string(window.WallMs.size()) + ")";
     PrintSummaryRow({"start-up to first paint" + on, FormatMilliseconds(windowMs),

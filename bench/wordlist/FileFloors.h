@@ -9,10 +9,11 @@
 // Returns the number of CRs found, so the scan cannot be optimised away.
 std::size_t ReadAndFindLineEnds(const std::string& fileName);
 
-// Writes the bytes durably in place of the file: a temporary file beside it,
-// one write(), fsync(), close, rename over the target.
+// Writes the bytes in place of the file: a temporary file beside it, one
+// write(), fsync(), close, rename over the target. Not the save's floor: it
+// shows what the folder's fsync costs.
 void WriteDurably(const std::string& fileName, std::string_view bytes);
 
 // The same, then an fsync() of the folder, which makes the rename itself
-// durable. Not a floor of its own: it shows what that last step costs.
+// durable, as a save does: the save's floor.
 void WriteDurablyAndSyncFolder(const std::string& fileName, std::string_view bytes);

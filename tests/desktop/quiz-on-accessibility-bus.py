@@ -112,6 +112,8 @@ class Listener:
                      "texts": []}
             if entry["event"] == "activate":
                 entry["texts"] = [label.name for label in self.labels_within(source)]
+            if entry["event"] == "focus" and entry["role"] == "text":
+                entry["text"] = source.queryText().getText(0, -1)
             if entry["event"] == "accessible-value":
                 value = source.queryValue()
                 entry["value"] = (value.minimumValue, value.maximumValue, value.currentValue)
@@ -270,7 +272,7 @@ def quiz(listener, list_path):
     next_keys = keys("space")
     pressed = ("push button", "Start Test")
     for question in (1, 2, 3):
-        prefix = f"Question {question} of 3. Define this word as accurately as possible: "
+        prefix = f"Question {question} of 3: Define this word as accurately as possible: "
         shown = listener.step(
             f"question {question} of 3 is announced in the focused answer box, the only"
             " control focused on the way", next_keys,
@@ -287,15 +289,15 @@ def quiz(listener, list_path):
         listener.step("an answer typed, Shift+Tab reaches Compare!",
                       [["type", "--delay", "25", "my answer"], keys("shift+Tab")],
                       focus_on("push button", "Compare!"))
-        expected = "Expected answer: " + WORDS[word]
+        expected = WORDS[word]
         listener.step(
-            f"Space on Compare! announces {expected!r} on Compare!, which keeps the focus",
-            keys("space"),
-            lambda heard: not last_focus(heard) and any(
-                e["event"] == "accessible-description" and e["role"] == "push button"
-                and e["name"] == "Compare!" and e["description"] == expected for e in heard))
-        listener.step("Tab, Tab, Tab reaches CORRECT", keys("Tab", "Tab", "Tab"),
-                      focus_on("push button", "CORRECT"))
+            f"Space on Compare! takes the focus straight to the expected answer box, which"
+            f" holds {expected!r}", keys("space"),
+            only_focus_on("text", "Expected answer",
+                          lambda heard: focus_on("text", "Expected answer")(heard)
+                          if (last_focus(heard) or {}).get("text") == expected else None,
+                          ("push button", "Compare!")))
+        listener.step("Tab reaches CORRECT", keys("Tab"), focus_on("push button", "CORRECT"))
         next_keys = keys("space")
         pressed = None
 

@@ -6,12 +6,22 @@
 // bind a learner: started as root, the program becomes the user
 // "nobody" before anything else. Before that, as root, it mounts a small
 // tmpfs of its own, in a mount namespace of its own that ends with it.
+//
+// The removable media's class mounts images through FUSE and reads them back
+// as it goes, which needs root rights throughout: run alone, it keeps them, in
+// the same mount namespace. Where the machine lacks what it needs, that run
+// ends with CTest's skip code, or fails under CI, whose machines have it all.
 
 #include "tests/faults/FaultTestPlaces.h"
+#include "tests/faults/MountedImage.h"
 #include "tests/support/TestClasses.h"
 
 #include <QApplication>
 #include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <grp.h>
 #include <pwd.h>
@@ -24,6 +34,13 @@
 namespace {
 
 TFaultTestPlaces places;
+constexpr int SkippedExitCode = 77;
+constexpr const char* ClassKeepingRootRights = "TRemovableMediaTest";
+
+bool RunsAlone(int argc, char* argv[], const char* testClass) {
+    return argc >= 3 && std::strcmp(argv[1], "-classes") == 0 &&
+           std::strcmp(argv[2], testClass) == 0;
+}
 
 // A folder every user may write in, like /tmp, on the build tree's disk.
 QString MakeScratchFolder() {
@@ -40,6 +57,7 @@ QString MountSmallTmpfs(const QString& scratch) {
     if (unshare(CLONE_NEWNS) != 0 ||
         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return {};
+    places.OwnMountNamespace = true;
     const QByteArray options = "size=" + QByteArray::number(SmallTmpfsBytes) + ",mode=1777";
     if (mount("lexicram-faults", mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
               options.constData()) != 0)
@@ -64,10 +82,19 @@ const TFaultTestPlaces& FaultTestPlaces() {
 }
 
 int main(int argc, char* argv[]) {
+    const bool keepRootRights = RunsAlone(argc, argv, ClassKeepingRootRights);
+    if (keepRootRights) {
+        const QString lacking = WhatMountingMediaLacks();
+        if (!lacking.isEmpty()) {
+            std::fprintf(stderr, "%s needs %s\n", ClassKeepingRootRights, qPrintable(lacking));
+            return std::getenv("CI") != nullptr ? EXIT_FAILURE : SkippedExitCode;
+        }
+    }
     places.DiskFolder = MakeScratchFolder();
     if (geteuid() == 0) {
         places.SmallTmpfs = MountSmallTmpfs(places.DiskFolder);
-        DropRootRights();
+        if (!keepRootRights)
+            DropRootRights();
     }
     places.WithoutRootRights = geteuid() != 0;
     QApplication application(argc, argv);

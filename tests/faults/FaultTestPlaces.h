@@ -12,6 +12,8 @@ constexpr long long SmallTmpfsBytes = 1024 * 1024;
 struct TFaultTestPlaces {
     // File permissions bind this process.
     bool WithoutRootRights = false;
+    // What this process mounts is its own, and ends with it.
+    bool OwnMountNamespace = false;
     // A folder on the build tree's disk that this process may write in.
     QString DiskFolder;
     // A tmpfs of SmallTmpfsBytes of the tests' own; empty when they could not

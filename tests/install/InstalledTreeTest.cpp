@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The program installed into a scratch prefix, away from the prefix it was
 // built for, finds its cues and its modules from its own folder, and names no
-// folder of the build machine where it could look for them.
+// folder of the build machine where it could look for them. The package's
+// check runs the same on the unpacked package (LEXICRAM_INSTALLED_PREFIX).
 #include "app/platform/Modules.h"
 #include "app/sound/CueFiles.h"
 #include "app/sound/CuePlayerModule.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-const QString Prefix = QStringLiteral(LEXICRAM_SCRATCH_PREFIX);
+const QString Prefix =
+    qEnvironmentVariable("LEXICRAM_INSTALLED_PREFIX", QStringLiteral(LEXICRAM_SCRATCH_PREFIX));
 const QString ProgramFolder = Prefix + "/bin";
 
 // The folder of the first module of that name that loads and has that entry.

@@ -606,7 +606,8 @@ private slots:
     // What a screen reader reads: the question and where it stands in the
     // quiz, in the question's name and in the answer box's description as
     // that box takes the focus; the expected answer, once Compare! shows it,
-    // also on Compare!, which then has the focus.
+    // as the text of the expected answer box, which then takes the focus,
+    // and in no description.
     void screenReaderHearsTheQuestionAndTheAnswer_data() {
         QTest::addColumn<int>("quizType");
         QTest::addColumn<QString>("question");
@@ -626,25 +627,22 @@ private slots:
 
         QCOMPARE(AccessibleText(form->WordLbl, QAccessible::Name), question);
         QCOMPARE(AccessibleText(form->Memo1, QAccessible::Description),
-                 "Question 1 of 2. " + form->Label4->text() + ' ' + question);
+                 "Question 1 of 2: " + form->Label4->text() + ' ' + question);
         QCOMPARE(QApplication::focusWidget(), form->Memo1);
         QCOMPARE(AccessibleText(form->Memo2, QAccessible::Description),
                  QString("Shown when you press Compare!"));
-        QCOMPARE(AccessibleText(form->CompareBtn, QAccessible::Description), QString());
 
         form->CompareBtn->click();
-        QCOMPARE(AccessibleText(form->Memo2, QAccessible::Description), answer);
+        QCOMPARE(QApplication::focusWidget(), form->Memo2);
         QCOMPARE(AccessibleText(form->Memo2, QAccessible::Value), answer);
-        // Said where the focus is once Compare! has been pressed.
-        QCOMPARE(AccessibleText(form->CompareBtn, QAccessible::Description),
-                 "Expected answer: " + answer);
+        QCOMPARE(AccessibleText(form->Memo2, QAccessible::Description), QString());
+        QCOMPARE(AccessibleText(form->CompareBtn, QAccessible::Description), QString());
 
         form->CorrectBtn->click(); // the next question hides the answer again
         QCOMPARE(AccessibleText(form->Memo1, QAccessible::Description),
-                 "Question 2 of 2. " + form->Label4->text() + ' ' + question);
+                 "Question 2 of 2: " + form->Label4->text() + ' ' + question);
         QCOMPARE(AccessibleText(form->Memo2, QAccessible::Description),
                  QString("Shown when you press Compare!"));
-        QCOMPARE(AccessibleText(form->CompareBtn, QAccessible::Description), QString());
         QCOMPARE(AccessibleText(form->QuestionCounter, QAccessible::Name),
                  QString("Questions left: 0"));
     }
@@ -679,6 +677,14 @@ private slots:
             QCOMPARE(FocusedControl(), QString("CompareBtn"));
             Press(Qt::Key_Space);
             QVERIFY(!form->Memo2->toPlainText().isEmpty());
+            // Compare! takes the focus to the expected answer; Shift+Tab twice
+            // goes back to press it again.
+            QCOMPARE(FocusedControl(), QString("Memo2"));
+            Press(Qt::Key_Backtab, Qt::ShiftModifier);
+            Press(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(FocusedControl(), QString("CompareBtn"));
+            Press(Qt::Key_Space);
+            QCOMPARE(FocusedControl(), QString("Memo2"));
             while (FocusedControl() != verdict) {
                 Press(Qt::Key_Tab);
                 QVERIFY(FocusedControl() != "CompareBtn"); // no round past the verdict

@@ -4,6 +4,7 @@
 
 #include "store/ReplacementFile.h"
 #include "store/WordListFile.h"
+#include "tests/store/FailingModeChange.h"
 #include "tests/support/LargestList.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -59,8 +61,11 @@ private slots:
     void saveThenLoad_data();
     void saveThenLoad();
     void saveReplacesFileKeepingMode();
+    void modeStep_data();
+    void modeStep();
     void newFileGetsUmaskMode();
     void saveThroughLinkKeepsLink();
+    void saveInFolderThatCannotBeRead();
     void failedSaveKeepsOldFile();
     void newFileHasNoNameUntilCommit();
 };
@@ -157,6 +162,50 @@ void TSavingTest::saveReplacesFileKeepingMode() {
     QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
 }
 
+void TSavingTest::modeStep_data() {
+    QTest::addColumn<mode_t>("oldMode");
+    // What every mode change fails with.
+    QTest::addColumn<int>("modeChangeError");
+    QTest::addColumn<int>("modeChanges");
+    QTest::addColumn<int>("errorCode");
+
+    // The new file is made with 0644 under the umask 022.
+    QTest::addRow("mode already right is not set") << mode_t{0644} << ENOSYS << 0 << 0;
+    QTest::addRow("medium without modes: ENOSYS") << mode_t{0600} << ENOSYS << 1 << 0;
+    QTest::addRow("medium without modes: EOPNOTSUPP") << mode_t{0600} << EOPNOTSUPP << 1 << 0;
+    QTest::addRow("medium without modes: EPERM") << mode_t{0600} << EPERM << 1 << 0;
+    QTest::addRow("any other failure fails the save") << mode_t{0600} << EIO << 1 << EIO;
+}
+
+void TSavingTest::modeStep() {
+    QFETCH(mode_t, oldMode);
+    QFETCH(int, modeChangeError);
+    QFETCH(int, modeChanges);
+    QFETCH(int, errorCode);
+
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("list.lst");
+    WriteFileBytes(fileName, "old\r\n");
+    QVERIFY(chmod(NativeName(fileName).c_str(), oldMode) == 0);
+
+    const mode_t previous = umask(022);
+    std::optional<EInOutError> error;
+    int calls = 0;
+    {
+        const TFailingModeChange failing(modeChangeError);
+        error = RaisedError([&] {
+            SaveWordList(TableOf({"cat", "feline"}), NativeName(fileName));
+        });
+        calls = failing.Calls();
+    }
+    umask(previous);
+
+    QCOMPARE(calls, modeChanges);
+    QCOMPARE(error ? error->ErrorCode : 0, errorCode);
+    QCOMPARE(ReadFileBytes(fileName), errorCode == 0 ? CatFileBytes() : QByteArray("old\r\n"));
+    QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
+}
+
 void TSavingTest::newFileGetsUmaskMode() {
     QTemporaryDir folder;
     const mode_t previous = umask(027);
@@ -177,6 +226,28 @@ void TSavingTest::saveThroughLinkKeepsLink() {
     QCOMPARE(ReadFileBytes(folder.filePath("lists/real.lst")), CatFileBytes());
     QCOMPARE(FolderEntries(folder.path()), (QStringList{"link.lst", "lists"}));
     QCOMPARE(FolderEntries(folder.filePath("lists")), QStringList{"real.lst"});
+}
+
+// A folder that may be written but not read, such as a drop folder: the list
+// is saved there all the same, though the folder cannot be opened to be synced.
+void TSavingTest::saveInFolderThatCannotBeRead() {
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("list.lst");
+    WriteFileBytes(fileName, "old\r\n");
+    QVERIFY(chmod(NativeName(fileName).c_str(), 0666) == 0);
+    QVERIFY(chmod(NativeName(folder.path()).c_str(), 0333) == 0);
+
+    // Root reads any folder: the save runs as another user then.
+    const int status = RunInChild([&] {
+        if (geteuid() == 0 && !BecomeOtherUser())
+            return 253;
+        return ErrorCodeOf([&] { SaveWordList(TableOf({"cat", "feline"}), NativeName(fileName)); });
+    });
+
+    QVERIFY(chmod(NativeName(folder.path()).c_str(), 0755) == 0);
+    QCOMPARE(status, 0);
+    QCOMPARE(ReadFileBytes(fileName), CatFileBytes());
+    QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
 }
 
 void TSavingTest::failedSaveKeepsOldFile() {

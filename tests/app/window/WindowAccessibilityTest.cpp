@@ -55,7 +55,7 @@ private slots:
 
         row("LoadQuizBtn", "Load Word List");
         row("Label3", "# OF QUESTIONS :");
-        row("SpinEdit1", "Number of questions", "How many questions the quiz asks");
+        row("SpinEdit1", "Number of questions", "From 1 to 1000");
         row("RadioGroup1", "Quiz Type");
         row("StartBtn", "Start Test");
         row("Group1", "Question and answer");
@@ -64,13 +64,12 @@ private slots:
         row("WordLbl", "THE WORD/ DEFINITION GOES HERE!!!!!!!!!!!!!!", "The question");
         row("Memo1", "Your answer", "Type your answer here, then press Compare!");
         row("CompareBtn", "Compare!");
-        row("CorrectBtn", "CORRECT", "Your answer was right");
-        row("wrongbtn", "WRONG", "Your answer was wrong");
+        row("CorrectBtn", "CORRECT", "Grade your answer as right");
+        row("wrongbtn", "WRONG", "Grade your answer as wrong");
         row("Memo2", "Expected answer", "Shown when you press Compare!");
 
         row("Memo3", "Help", "How to use LEXICRAM");
-        row("Chart1", "Results chart",
-            "The right and wrong answers of every quiz finished since the start");
+        row("Chart1", "Results", "No quiz finished yet.");
     }
     void namesAndDescriptions() {
         QFETCH(QString, control);
@@ -100,6 +99,33 @@ private slots:
                      qPrintable(named->objectName() + " " + named->metaObject()->className()));
         }
         QVERIFY(reached >= 20);
+    }
+
+    // A reader says a buddy label's text in place of the control's name, and
+    // says the description after the name: each control of the quiz's pages
+    // is named once and says something more, or nothing, in its description.
+    void quizControlsAreNamedOnce() {
+        for (QWidget* page : {form->QuizPage, form->TabSheet2}) {
+            for (QWidget* widget : page->findChildren<QWidget*>()) {
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+                QVERIFY(accessible);
+                const QString control = widget->objectName();
+                for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+                    QVERIFY2(label->role() != QAccessible::StaticText, qPrintable(control));
+                const QString name = accessible->text(QAccessible::Name);
+                QVERIFY2(name.isEmpty() || name != accessible->text(QAccessible::Description),
+                         qPrintable(control));
+            }
+        }
+    }
+
+    // The page stack is told as a filler, which readers pass over, not as an
+    // unnamed layered pane said each time the focus enters a page.
+    void pageStackIsPassedOver() {
+        QWidget* stack = form->QuizPage->parentWidget();
+        QVERIFY(stack);
+        QCOMPARE(stack->parentWidget(), form->PageControl1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(stack)->role(), QAccessible::Client);
     }
 
     // Announced as a window, by its caption, when it is activated.

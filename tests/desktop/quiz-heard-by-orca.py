@@ -1,0 +1,360 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""A whole quiz of three questions and a look at the Graph page, done with
+the keyboard alone while Debian's screen reader, Orca, listens, checked
+against what Orca says: the lines "SPEECH OUTPUT: '...'" of its debug
+output. Orca presents focus moves reliably; what it cannot present is never
+heard, so this test hears what a blind learner hears.
+
+    quiz-heard-by-orca.py PROGRAM
+
+Runs on an X display with a window manager (run-on-desktop.sh gives one);
+starts its own session bus, accessibility bus and Orca, in a home folder of
+its own (LEXICRAM_ORCA_DEBUG_FILE names a file to keep Orca's debug
+output in). Orca turns the accessibility bus on itself, and the program is
+started as a user starts it, with no setting that would. Exit status 0 when
+everything was heard as it should be, 1 when not, 77 (skipped) when Orca or
+the bus cannot start here, unless CI is set: a CI run must not skip it.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PRIVATE_SESSION = "LEXICRAM_PRIVATE_SESSION_BUS"
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+ORCA = "/usr/bin/orca"
+
+# Three words, so that each is asked; a definition longer than the expected
+# answer box's first line must be heard whole.
+WORDS = {"cat": "a small domesticated carnivorous mammal with soft fur, a short snout and"
+                " retractable claws, kept as a pet or for catching mice",
+         "dog": "canine", "owl": "bird"}
+INSTRUCTION = "Define this word as accurately as possible:"
+
+# Starts Orca (the program named by its second argument) with its debug
+# output in the file named by its first. Orca writes that file through a
+# block buffer, so it is opened here line buffered and handed to Orca's debug
+# module. Orca also refuses to start while any other process of this user is
+# named orca, and names itself so; another test's Orca, or a user's, is none
+# of this one's business, so this Orca neither looks for others nor takes
+# their name. (run_path hands back a copy of the program's globals: its
+# functions are patched through their own.)
+ORCA_LAUNCHER = """
+import runpy, sys
+from orca import debug
+orca = runpy.run_path(sys.argv[2], run_name="orca_launcher")
+main = orca["main"]
+main.__globals__["otherOrcas"] = lambda: []
+main.__globals__["setProcessName"] = lambda name: False
+debug.debugLevel = debug.LEVEL_INFO
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+sys.argv = [sys.argv[2]]
+sys.exit(main())
+"""
+
+# Orca's log of an utterance: its text, then the voice's settings. An echo of
+# a key the user pressed, or of a character, has a blank before them.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?( ?)(?:\{.*\})?$")
+
+
+def skip(reason):
+    if os.environ.get("CI"):
+        fail(f"{reason} (a CI run must not skip this test)")
+    print(f"SKIPPED: {reason}", flush=True)
+    sys.exit(77)
+
+
+def fail(reason):
+    print(f"FAILED: {reason}", flush=True)
+    sys.exit(1)
+
+
+def run_in_private_session():
+    """Runs this script again in a session bus of its own."""
+    for tool in ("dbus-run-session", "xdotool"):
+        if not shutil.which(tool):
+            skip(f"{tool} is not installed")
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        skip(f"{BUS_LAUNCHER} is not installed (at-spi2-core)")
+    if not os.access(ORCA, os.X_OK):
+        skip(f"{ORCA} is not installed (orca)")
+    os.environ[PRIVATE_SESSION] = "1"
+    command = [sys.executable, os.path.abspath(__file__), *sys.argv[1:]]
+    os.execvp("dbus-run-session", ["dbus-run-session", "--", *command])
+
+
+class Orca:
+    """Orca running, and what it has said, one utterance a line."""
+
+    def __init__(self, folder):
+        self.log_path = os.environ.get("LEXICRAM_ORCA_DEBUG_FILE") or os.path.join(
+            folder, "orca-debug.out")
+        self.log = None
+        self.partial = ""
+        self.said = []  # what Orca said of the program, echoes of keys left out
+        self.with_echoes = []
+        self.step_start = 0
+        self.echoes_start = 0
+        # A debug file left from an earlier run would be read before Orca
+        # empties it.
+        if os.path.exists(self.log_path):
+            os.remove(self.log_path)
+        self.errors = open(os.path.join(folder, "orca.err"), "w")
+        self.process = subprocess.Popen(
+            [sys.executable, "-c", ORCA_LAUNCHER, self.log_path, ORCA],
+            stdout=subprocess.DEVNULL, stderr=self.errors)
+        end = time.monotonic() + 20
+        while time.monotonic() < end and self.process.poll() is None:
+            self.read()
+            if any("Screen reader on" in u for u in self.said):
+                return
+            time.sleep(0.1)
+        self.stop()
+        skip("Orca did not start:\n" + self.tail())
+
+    def read(self):
+        if self.log is None:
+            if not os.path.exists(self.log_path):
+                return
+            self.log = open(self.log_path, encoding="utf-8", errors="replace")
+        lines = (self.partial + self.log.read()).split("\n")
+        self.partial = lines.pop()  # not yet ended
+        for line in lines:
+            spoken = SPOKEN.search(line)
+            if not spoken:
+                continue
+            echo = bool(spoken.group(2))
+            self.with_echoes.append(("echo: " if echo else "") + spoken.group(1))
+            if not echo:
+                self.said.append(spoken.group(1))
+
+    def tail(self):
+        try:
+            with open(self.log_path, encoding="utf-8", errors="replace") as log:
+                return "".join(log.readlines()[-40:])
+        except OSError:
+            return "(no debug output)"
+
+    def since_step(self):
+        return self.said[self.step_start:]
+
+    def transcript(self, said=None):
+        return "\n".join(f"  {u!r}" for u in (self.since_step() if said is None else said)) \
+            or "  nothing"
+
+    def step(self, what, keys, expect, seconds=10):
+        """Sends the keys (one xdotool command, a list of them, or None),
+        then waits until what Orca said since holds the expectation, which
+        returns what it found; fails with the step's transcript otherwise."""
+        self.read()
+        self.step_start = len(self.said)
+        self.echoes_start = len(self.with_echoes)
+        for command in ([keys] if keys and isinstance(keys[0], str) else keys or []):
+            subprocess.run(["xdotool", *command], check=True)
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            self.read()
+            found = expect(self.since_step())
+            if found:
+                # Whatever comes straight after is part of the same step.
+                time.sleep(0.3)
+                self.read()
+                found = expect(self.since_step())
+                if found:
+                    print(f"ok: {what}\n{self.transcript()}", flush=True)
+                    return found
+            time.sleep(0.05)
+        fail(f"{what}\nOrca said since the previous step, with its echoes of the keys:\n"
+             + self.transcript(self.with_echoes[self.echoes_start:]))
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        if self.log:
+            self.log.close()
+        self.errors.close()
+
+
+def start_accessibility_bus():
+    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
+    end = time.monotonic() + 10
+    while time.monotonic() < end and launcher.poll() is None:
+        owned = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+             "string:org.a11y.Bus"], capture_output=True, text=True).stdout
+        if "boolean true" in owned:
+            return launcher
+        time.sleep(0.1)
+    launcher.kill()
+    skip("the accessibility bus did not start")
+
+
+def said(*parts):
+    """Some utterance holds every part."""
+    def expect(utterances):
+        return next((u for u in utterances if all(p in u for p in parts)), None)
+    return expect
+
+
+def said_in_turn(*utterances):
+    """These utterances were said, in this order (others may come between)."""
+    def expect(heard):
+        at = 0
+        for utterance in heard:
+            if at < len(utterances) and utterance == utterances[at]:
+                at += 1
+        return heard if at == len(utterances) else None
+    return expect
+
+
+def typed_then_return(text):
+    """The text's keys, and Return a second later: keys reach the program
+    only once Orca has seen them, late when Orca is busy."""
+    names = {"/": "slash", ".": "period", "_": "underscore", "-": "minus"}
+    return [["key", "--delay", "40", *[names.get(c, c) for c in text]], ["sleep", "1"],
+            ["key", "Return"]]
+
+
+def write_list(path, words):
+    with open(path, "wb") as file:
+        for word, definition in words.items():
+            file.write(f"{word}\r\n{definition}\r\n".encode())
+
+
+def quiz(orca, list_path):
+    keys = lambda *k: ["key", "--delay", "100", *k]  # noqa: E731
+
+    orca.step("the window and the page tab list are announced", None,
+              said_in_turn("The LEXICRAM by Orvandel frame.", "Enter page page tab list."),
+              seconds=20)
+    orca.step("Ctrl+Shift+Tab: the Graph page's tab", keys("ctrl+shift+Tab"),
+              said_in_turn("Graph page tab."))
+    orca.step("Tab: the chart, before any quiz", keys("Tab"),
+              said_in_turn("Results chart.", "No quiz finished yet."))
+    orca.step("Shift+Tab, Ctrl+Tab twice: the Quiz page's tab",
+              keys("shift+Tab", "ctrl+Tab", "ctrl+Tab"), said_in_turn("Quiz page page tab."))
+    orca.step("Tab: Load Word List", keys("Tab"), said_in_turn("Load Word List push button."))
+    orca.step("Space: the file dialog, in its name field", keys("space"),
+              said_in_turn("File name: text."))
+    orca.step("the path typed, Return: the window is back, on Load Word List",
+              typed_then_return(list_path),
+              said_in_turn("The LEXICRAM by Orvandel frame.", "Load Word List push button."),
+              seconds=20)
+    orca.step("Tab: Start Test", keys("Tab"), said_in_turn("Start Test push button."))
+    spin = orca.step("Tab: the number of questions, named once", keys("Tab"),
+                     said_in_turn("Number of questions 1 spin button.", "From 1 to 1000."))
+    if any("OF QUESTIONS" in u for u in spin):
+        fail(f"the spin button is named twice:\n{orca.transcript(spin)}")
+    orca.step("3 typed", keys("ctrl+a", "3"), said_in_turn("3"))
+    orca.step("Shift+Tab: Start Test", keys("shift+Tab"), said_in_turn("Start Test push button."))
+
+    asked = []
+    for question, verdict in ((1, "CORRECT"), (2, "WRONG"), (3, "CORRECT")):
+        prefix = f"Question {question} of 3: {INSTRUCTION} "
+        heard = orca.step(f"Space: question {question} of 3 in the answer box, the instruction"
+                          " once", keys("space"),
+                          lambda h: said_in_turn("Your answer text.")(h) if said(prefix)(h) else None)
+        if sum(u.count(INSTRUCTION) for u in heard) != 1:
+            fail(f"the instruction was not said once:\n{orca.transcript(heard)}")
+        word = next(u for u in heard if u.startswith(prefix))[len(prefix):].rstrip(".")
+        if word not in WORDS or word in asked:
+            fail(f"{word!r} is not a word of the list, or was asked before")
+        asked.append(word)
+
+        orca.step("an answer typed, Shift+Tab: Compare!",
+                  [["type", "--delay", "40", "my answer"], keys("shift+Tab")],
+                  said_in_turn("Compare! push button."))
+        answer = WORDS[word] + "."
+        heard = orca.step(f"Space on Compare!: the expected answer {answer!r}, once",
+                          keys("space"),
+                          said_in_turn("Expected answer read only text.", answer))
+        if heard.count(answer) != 1:
+            fail(f"the expected answer was not said once:\n{orca.transcript(heard)}")
+        orca.step("Tab: CORRECT, told as an action", keys("Tab"),
+                  said_in_turn("CORRECT push button.", "Grade your answer as right."))
+        if verdict == "WRONG":
+            orca.step("Tab: WRONG, told as an action", keys("Tab"),
+                      said_in_turn("WRONG push button.", "Grade your answer as wrong."))
+
+    orca.step("Space: the finished box", keys("space"),
+              said_in_turn("alert Information.", "You have finished your quiz!",
+                           "OK push button."))
+    orca.step("Space closes it: the window is back, on Load Word List", keys("space"),
+              said_in_turn("The LEXICRAM by Orvandel frame.", "Load Word List push button."))
+    orca.step("Ctrl+Tab twice: the Graph page, its chart tells the last quiz",
+              keys("ctrl+Tab", "ctrl+Tab"),
+              said_in_turn("Results chart.", "Last quiz: 2 right, 1 wrong. 1 quiz in all."))
+
+
+def check_the_whole_quiz(orca):
+    """Nothing said twice in a row, no unnamed container."""
+    orca.read()
+    for before, after in zip(orca.said, orca.said[1:]):
+        if before == after:
+            fail(f"{after!r} was said twice in a row:\n{orca.transcript(orca.said)}")
+    if any("layered pane" in u for u in orca.said):
+        fail(f"'layered pane' was said:\n{orca.transcript(orca.said)}")
+    print("ok: nothing was said twice in a row, nor 'layered pane'", flush=True)
+
+
+def main():
+    if len(sys.argv) != 2:
+        fail("usage: quiz-heard-by-orca.py PROGRAM")
+    if os.environ.get(PRIVATE_SESSION) != "1":
+        run_in_private_session()
+
+    with tempfile.TemporaryDirectory() as folder:
+        home = os.path.join(folder, "home")
+        runtime = os.path.join(folder, "runtime")
+        os.mkdir(home)
+        os.mkdir(runtime, 0o700)
+        os.environ.update(HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=f"{home}/.config",
+                          XDG_DATA_HOME=f"{home}/.local/share", XDG_CACHE_HOME=f"{home}/.cache",
+                          GSETTINGS_BACKEND="memory",
+                          # No speech server: Orca logs what it would say all the same.
+                          SPEECHD_CMD="/bin/false")
+        os.environ.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        launcher = start_accessibility_bus()
+        orca = None
+        program = None
+        try:
+            os.mkdir(os.path.join(folder, "lists"))
+            list_path = os.path.join(folder, "lists", "animals.lst")
+            write_list(list_path, WORDS)
+            orca = Orca(folder)
+            program = subprocess.Popen([os.path.abspath(sys.argv[1])], cwd=folder)
+            quiz(orca, list_path)
+            check_the_whole_quiz(orca)
+
+            subprocess.run(["xdotool", "key", "alt+F4"], check=True)
+            try:
+                status = program.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                fail("the program did not end after its window was closed")
+            if status != 0:
+                fail(f"the program ended with status {status}")
+        finally:
+            if program and program.poll() is None:
+                program.kill()
+                program.wait()
+            if orca:
+                orca.stop()
+            launcher.terminate()
+            launcher.wait()
+    print("PASSED", flush=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,348 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The program as a native Wayland client: it chooses the Wayland platform
+by itself, tells the compositor its desktop file's name as its app_id,
+prints nothing on stderr, maps its window with its frame and is on the
+accessibility bus within 5 seconds; every page shows, the Graph page loads the chart module,
+and a quiz of three questions, from Load Word List through the file dialog
+to the finished box, is done through the accessibility bus alone (actions
+and editable text: a Wayland session has no way to fake keys).
+
+    quiz-on-wayland.py PROGRAM DESKTOP_FILE
+
+Runs as a client of a compositor (run-on-wayland.sh gives one), in a session
+bus, where it starts its own accessibility bus. Exit status 0 when every
+check holds, 1 when not, 77 (skipped) when the bus cannot start here, unless
+CI is set: a CI run must not skip it.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+MAIN_WINDOW = "The LEXICRAM by Orvandel"
+START_SECONDS = 5
+WORDS = {"cat": "feline", "dog": "canine", "owl": "bird", "fox": "vixen"}
+# What WAYLAND_DEBUG=client writes: one line per request or event, after its
+# time stamp.
+PROTOCOL_LINE = re.compile(r"^\[\s*\d+\.\d+\] ")
+
+
+def skip(reason):
+    if os.environ.get("CI"):
+        fail(f"{reason} (a CI run must not skip this test)")
+    print(f"SKIPPED: {reason}", flush=True)
+    sys.exit(77)
+
+
+def fail(reason):
+    print(f"FAILED: {reason}", flush=True)
+    sys.exit(1)
+
+
+def ok(what):
+    print(f"ok: {what}", flush=True)
+
+
+def wait_for(what, found, seconds=10):
+    """Polls until found() gives something, and returns it; fails after the
+    given time."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        result = found()
+        if result:
+            return result
+        time.sleep(0.05)
+    fail(what)
+
+
+def start_accessibility_bus():
+    from gi.repository import Gio, GLib
+
+    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+    def owned():
+        return session.call_sync(
+            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+            "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)),
+            GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+
+    end = time.monotonic() + 10
+    while time.monotonic() < end and launcher.poll() is None:
+        if owned():
+            return launcher
+        time.sleep(0.1)
+    launcher.kill()
+    skip("the accessibility bus did not start")
+
+
+class Program:
+    """The program under test, its stderr kept in a file."""
+
+    def __init__(self, path, folder):
+        self.stderr_path = os.path.join(folder, "stderr.log")
+        self.stderr = open(self.stderr_path, "w")
+        environment = dict(os.environ, WAYLAND_DEBUG="client",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([os.path.abspath(path)], cwd=folder, env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=self.stderr)
+        self.started = time.monotonic()
+
+    def stderr_lines(self):
+        with open(self.stderr_path, errors="replace") as log:
+            return log.read().splitlines()
+
+    def protocol(self):
+        return [line for line in self.stderr_lines() if PROTOCOL_LINE.match(line)]
+
+    def other_lines(self):
+        return [line for line in self.stderr_lines() if not PROTOCOL_LINE.match(line)]
+
+    def maps(self):
+        with open(f"/proc/{self.process.pid}/maps") as maps:
+            return maps.read()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait()
+        self.stderr.close()
+
+
+def application(name_of_window):
+    import pyatspi
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None:
+            continue
+        try:
+            for window in app:
+                if window is not None and window.name == name_of_window:
+                    return app, window
+        except Exception:  # an application leaving the bus as it is asked
+            continue
+    return None
+
+
+def find(root, role, name=None):
+    import pyatspi
+
+    def matches(accessible):
+        return (accessible is not None and accessible.getRoleName() == role
+                and (name is None or accessible.name == name))
+
+    return pyatspi.utils.findDescendant(root, matches)
+
+
+def showing(accessible):
+    import pyatspi
+
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def enabled(accessible):
+    import pyatspi
+
+    return accessible.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def press(accessible):
+    """Runs the control's own action, as a screen reader's "activate" does."""
+    action = accessible.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        fail(f"{accessible.getRoleName()} {accessible.name!r} has no press action: {names}")
+    action.doAction(names.index("Press"))
+
+
+def type_into(accessible, text):
+    accessible.queryEditableText().setTextContents(text)
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def write_list(path, words):
+    with open(path, "wb") as file:
+        for word, definition in words.items():
+            file.write(f"{word}\r\n{definition}\r\n".encode())
+
+
+def check_start(program, app_id):
+    found = wait_for(f"the window {MAIN_WINDOW!r} was not on the accessibility bus within"
+                     f" {START_SECONDS} s", lambda: application(MAIN_WINDOW), START_SECONDS)
+    ok(f"on the accessibility bus after {time.monotonic() - program.started:.1f} s")
+
+    def mapped():
+        # The window maps with its first committed buffer.
+        lines = program.protocol()
+        attached = [i for i, line in enumerate(lines) if ".attach(wl_buffer@" in line]
+        return attached and any(".commit()" in line for line in lines[attached[0]:])
+
+    wait_for(f"the window did not map within {START_SECONDS} s", mapped,
+             START_SECONDS - (time.monotonic() - program.started))
+    ok(f"mapped after {time.monotonic() - program.started:.1f} s")
+
+    lines = program.protocol()
+    # A Wayland client at all: the X platform would write no protocol.
+    if not any("-> xdg_wm_base@" in line and "get_xdg_surface" in line for line in lines):
+        fail("the program did not open its window as a Wayland client (platform not wayland)")
+    ok("the platform is wayland")
+    app_ids = re.findall(r'xdg_toplevel@\d+\.set_app_id\("([^"]*)"\)', "\n".join(lines))
+    if app_ids != [app_id]:
+        fail(f"the toplevel's app_id is {app_ids}, not [{app_id!r}]")
+    ok(f"the app_id is {app_id!r}")
+
+    # This compositor draws no frames: the program draws its own around its
+    # client area, title bar and buttons included, and its surface is larger.
+    import pyatspi
+
+    client = found[1].queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    sizes = re.findall(r"xdg_surface@\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)",
+                       "\n".join(lines))
+    if not sizes or int(sizes[-1][1]) < client.height + 20:
+        fail(f"the window has no frame: its surface is {sizes[-1:]} for a client area of"
+             f" {client.width} x {client.height}")
+    ok(f"the window has its frame: {' x '.join(sizes[-1])} around {client.width} x {client.height}")
+    return found
+
+
+def check_pages(program, window):
+    tabs = find(window, "page tab list")
+    pages = [tab for tab in tabs if tab is not None and tab.getRoleName() == "page tab"]
+    # Each page by a control that only it holds.
+    shows = {"Enter page": ("push button", "Add Word To List"),
+             "Quiz page": ("push button", "Load Word List"),
+             "Information": ("text", "Help"),
+             "Graph": ("filler", "Results chart")}
+    names = [page.name for page in pages]
+    if names != list(shows):
+        fail(f"the pages are {names}, not {list(shows)}")
+    for page in reversed(pages):
+        press(page)
+        wait_for(f"the {page.name} page did not show",
+                 lambda: find(window, "page tab list").name == page.name)
+        control = find(window, *shows[page.name])
+        wait_for(f"{shows[page.name]} of the {page.name} page is not showing",
+                 lambda: showing(control))
+        ok(f"the page {page.name!r} shows")
+        if page.name == "Information":
+            help_text = text_of(control)
+            if not help_text.startswith("W E L C O M E"):
+                fail(f"the Information page's text begins {help_text[:20]!r}")
+        if page.name == "Graph":
+            wait_for("the chart module was not loaded for the Graph page",
+                     lambda: "lexicram_chart" in program.maps())
+            ok("the chart module is loaded")
+    return pages
+
+
+def dialog_of(app, role):
+    """The window of that role on show; the program keeps its file dialogs
+    after they close."""
+    for window in app:
+        if window is not None and window.getRoleName() == role and showing(window):
+            return window
+    return None
+
+
+def quiz(app, window, pages, list_path):
+    press(pages[1])
+    wait_for("the Quiz page did not show", lambda: find(window, "page tab list").name
+             == "Quiz page")
+    press(find(window, "push button", "Load Word List"))
+    dialog = wait_for("no file dialog opened", lambda: dialog_of(app, "dialog"))
+    name_field = wait_for("the file dialog has no name field",
+                          lambda: find(dialog, "text", "File name:"))
+    type_into(name_field, list_path)
+    press(find(dialog, "push button", "Open"))
+    start = find(window, "push button", "Start Test")
+    wait_for("the list was not loaded: Start Test stays disabled",
+             lambda: dialog_of(app, "dialog") is None and enabled(start))
+    ok("the list is loaded through the file dialog")
+
+    count = find(window, "spin button", "Number of questions")
+    count.queryValue().currentValue = 3.0
+    wait_for("the number of questions did not become 3",
+             lambda: count.queryValue().currentValue == 3.0)
+    press(start)
+
+    answer = find(window, "text", "Your answer")
+    asked = []
+    for question in (1, 2, 3):
+        prefix = f"Question {question} of 3. Define this word as accurately as possible: "
+        description = wait_for(f"question {question} was not shown",
+                               lambda: answer.description.startswith(prefix)
+                               and answer.description)
+        word = description[len(prefix):]
+        if word not in WORDS or word in asked:
+            fail(f"question {question} asks {word!r} (asked before: {asked})")
+        asked.append(word)
+        type_into(answer, "my answer")
+        compare = find(window, "push button", "Compare!")
+        press(compare)
+        expected = "Expected answer: " + WORDS[word]
+        wait_for(f"Compare! did not show {expected!r}", lambda: compare.description == expected)
+        correct = find(window, "push button", "CORRECT")
+        wait_for("CORRECT was not enabled", lambda: enabled(correct))
+        press(correct)
+        ok(f"question {question} of 3 ({word!r}) answered")
+
+    box = wait_for("the finished box did not show", lambda: dialog_of(app, "alert"))
+    if not find(box, "label", "You have finished your quiz!"):
+        fail("the box at the end does not say \"You have finished your quiz!\"")
+    ok("the finished box shows")
+    press(find(box, "push button", "OK"))
+    wait_for("the finished box did not close", lambda: dialog_of(app, "alert") is None)
+
+
+def main():
+    if len(sys.argv) != 3:
+        fail("usage: quiz-on-wayland.py PROGRAM DESKTOP_FILE")
+    if not os.environ.get("WAYLAND_DISPLAY") or os.environ.get("DISPLAY"):
+        fail("run it as a Wayland client alone (run-on-wayland.sh)")
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        skip(f"{BUS_LAUNCHER} is not installed (at-spi2-core)")
+    try:
+        import gi
+
+        gi.require_version("Atspi", "2.0")
+        import pyatspi  # noqa: F401 (connects to no bus before it is used)
+    except (ImportError, ValueError) as error:
+        skip(f"the accessibility client library is missing (python3-pyatspi): {error}")
+    app_id = os.path.basename(sys.argv[2]).removesuffix(".desktop")
+
+    launcher = start_accessibility_bus()
+    program = None
+    with tempfile.TemporaryDirectory() as folder:
+        try:
+            list_path = os.path.join(folder, "animals.lst")
+            write_list(list_path, WORDS)
+            program = Program(sys.argv[1], folder)
+            app, window = check_start(program, app_id)
+            pages = check_pages(program, window)
+            quiz(app, window, pages, list_path)
+            if program.process.poll() is not None:
+                fail(f"the program ended with status {program.process.returncode}")
+            other = program.other_lines()
+            if other:
+                fail("the program wrote on stderr:\n  " + "\n  ".join(other))
+            ok("nothing on stderr")
+        finally:
+            if program:
+                program.stop()
+            launcher.terminate()
+            launcher.wait()
+    print("PASSED", flush=True)
+
+
+if __name__ == "__main__":
+    main()

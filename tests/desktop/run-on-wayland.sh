@@ -1,0 +1,74 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Runs a command as a client of GNOME's compositor (mutter, headless, with one
+# virtual monitor and no X server), in a session bus, a runtime folder and a
+# sound server (PulseAudio with a null sink) of its own, as a Wayland session
+# has them, and stops the servers afterwards.
+#   [SCREEN=WxH] run-on-wayland.sh COMMAND [ARGS...]   (default 1280x1024)
+# COMMAND runs with WAYLAND_DISPLAY set and DISPLAY and QT_QPA_PLATFORM unset,
+# so a Qt program chooses its platform as it would in a Wayland session.
+# Exit status: COMMAND's, or 77 (skipped) when mutter, dbus-run-session or
+# pulseaudio is not installed, unless CI is set: a CI run must not skip these
+# tests.
+set -u
+for tool in mutter dbus-run-session pulseaudio; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "$tool is not installed"
+        [ -n "${CI:-}" ] && exit 1
+        exit 77
+    fi
+done
+
+# The same script, inside the session bus, does the work.
+if [ -z "${LEXICRAM_WAYLAND_SESSION:-}" ]; then
+    LEXICRAM_WAYLAND_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+unset LEXICRAM_WAYLAND_SESSION DISPLAY QT_QPA_PLATFORM
+
+run=$(mktemp -d)
+chmod 700 "$run"
+XDG_RUNTIME_DIR=$run
+export XDG_RUNTIME_DIR
+compositor='' sound=''
+stop() {
+    [ -n "$compositor" ] && kill "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
+    [ -n "$sound" ] && kill "$sound" 2>/dev/null && wait "$sound" 2>/dev/null
+    rm -rf "$run"
+}
+trap stop EXIT
+trap 'exit 130' INT TERM
+
+WAYLAND_DISPLAY=lexicram-test
+export WAYLAND_DISPLAY
+GSETTINGS_BACKEND=memory mutter --wayland --headless --virtual-monitor "${SCREEN:-1280x1024}" --no-x11 \
+    --wayland-display "$WAYLAND_DISPLAY" >"$run/mutter.log" 2>&1 &
+compositor=$!
+
+printf '%s\n' 'load-module module-native-protocol-unix' \
+    'load-module module-null-sink sink_name=out' 'set-default-sink out' >"$run/sound.pa"
+HOME="$run" pulseaudio -n -F "$run/sound.pa" --exit-idle-time=-1 --daemonize=no \
+    --log-target=stderr >"$run/sound.log" 2>&1 &
+sound=$!
+PULSE_SERVER="unix:$run/pulse/native"
+export PULSE_SERVER
+
+# wait_for <test> <pid> <what> <log>: waits up to 20 s for the test to hold
+# while the process runs.
+wait_for() {
+    tries=0
+    until eval "$1"; do
+        tries=$((tries + 1))
+        if [ $tries -gt 200 ] || ! kill -0 "$2" 2>/dev/null; then
+            echo "$3 did not start"; cat "$4"; exit 1
+        fi
+        sleep 0.1
+    done
+}
+# The compositor takes clients once it has its monitor.
+wait_for 'grep -q "Added virtual monitor" "$run/mutter.log" && [ -S "$run/$WAYLAND_DISPLAY" ]' \
+    "$compositor" "The compositor" "$run/mutter.log"
+wait_for '[ -S "$run/pulse/native" ]' "$sound" "The sound server" "$run/sound.log"
+
+"$@"
+status=$?
+exit $status

@@ -1,0 +1,82 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# GNOME Shell itself (headless, with its XWayland) matches the program's
+# window to the program's desktop file, on Wayland and on X11: the shell's
+# Introspect interface gives the window the desktop file's id as its app,
+# not an app of its own ("window:N").
+#   windows-in-gnome-shell.sh PROGRAM DESKTOP_FILE
+# The shell runs in a session bus, a private system bus (it needs one, empty
+# will do), a runtime folder and a home of its own; it sees the desktop file
+# alone, with PROGRAM's folder on PATH (it ignores a desktop file whose
+# program it cannot find). Exit status 0 when both windows are matched, 1
+# when not, 77 (skipped) when gnome-shell, Xwayland or the session bus is not
+# installed, unless CI is set: a CI run must not skip it.
+set -u
+for tool in gnome-shell Xwayland dbus-daemon dbus-run-session; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "$tool is not installed"
+        [ -n "${CI:-}" ] && exit 1
+        exit 77
+    fi
+done
+program=$(readlink -f "$1") desktop_file=$(readlink -f "$2")
+here=$(dirname "$(readlink -f "$0")")
+
+if [ -z "${LEXICRAM_SHELL_SESSION:-}" ]; then
+    LEXICRAM_SHELL_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+unset LEXICRAM_SHELL_SESSION DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+run=$(mktemp -d)
+chmod 700 "$run"
+mkdir -p "$run/data/applications" "$run/runtime"
+chmod 700 "$run/runtime"
+cp "$desktop_file" "$run/data/applications/"
+system_bus='' shell='' windows=''
+stop() {
+    for pid in $windows $shell $system_bus; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$run"
+}
+trap stop EXIT
+trap 'exit 130' INT TERM
+fail() { echo "FAILED: $*"; exit 1; }
+
+# wait_for <test> <pid> <what> <log>: waits up to 30 s for the test to hold
+# while the process runs.
+wait_for() {
+    tries=0
+    until eval "$1"; do
+        tries=$((tries + 1))
+        if [ $tries -gt 300 ] || ! kill -0 "$2" 2>/dev/null; then
+            echo "$3 did not start"; cat "$4"; exit 1
+        fi
+        sleep 0.1
+    done
+}
+
+dbus-daemon --config-file=/usr/share/dbus-1/session.conf --address="unix:path=$run/system-bus" \
+    --nofork >"$run/system-bus.log" 2>&1 &
+system_bus=$!
+wait_for '[ -S "$run/system-bus" ]' "$system_bus" "The system bus" "$run/system-bus.log"
+
+export XDG_RUNTIME_DIR="$run/runtime" HOME="$run" GSETTINGS_BACKEND=memory
+export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$run/system-bus"
+PATH="$(dirname "$program"):$PATH"
+export XDG_DATA_DIRS="$run/data:/usr/share" PATH
+gnome-shell --wayland --headless --virtual-monitor 1280x1024 --wayland-display lexicram-shell \
+    >"$run/shell.log" 2>&1 &
+shell=$!
+wait_for 'grep -q "Using public X11 display" "$run/shell.log" && [ -S "$XDG_RUNTIME_DIR/lexicram-shell" ]' \
+    "$shell" "GNOME Shell" "$run/shell.log"
+x_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$run/shell.log" | head -n 1)
+for x_authority in "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*; do break; done
+
+# The same program as a Wayland client and as an X11 client of XWayland.
+WAYLAND_DISPLAY=lexicram-shell "$program" >"$run/wayland.log" 2>&1 &
+windows=$!
+DISPLAY=$x_display XAUTHORITY=$x_authority QT_QPA_PLATFORM=xcb "$program" >"$run/x11.log" 2>&1 &
+windows="$windows $!"
+
+/usr/bin/python3 "$here/windows-in-gnome-shell.py" "$(basename "$desktop_file")"
