@@ -222,7 +222,7 @@ def check_pages(program, window):
     shows = {"Enter page": ("push button", "Add Word To List"),
              "Quiz page": ("push button", "Load Word List"),
              "Information": ("text", "Help"),
-             "Graph": ("filler", "Results chart")}
+             "Graph": ("chart", "Results")}
     names = [page.name for page in pages]
     if names != list(shows):
         fail(f"the pages are {names}, not {list(shows)}")
@@ -278,7 +278,7 @@ def quiz(app, window, pages, list_path):
     answer = find(window, "text", "Your answer")
     asked = []
     for question in (1, 2, 3):
-        prefix = f"Question {question} of 3. Define this word as accurately as possible: "
+        prefix = f"Question {question} of 3: Define this word as accurately as possible: "
         description = wait_for(f"question {question} was not shown",
                                lambda: answer.description.startswith(prefix)
                                and answer.description)
@@ -289,8 +289,9 @@ def quiz(app, window, pages, list_path):
         type_into(answer, "my answer")
         compare = find(window, "push button", "Compare!")
         press(compare)
-        expected = "Expected answer: " + WORDS[word]
-        wait_for(f"Compare! did not show {expected!r}", lambda: compare.description == expected)
+        expected_box = find(window, "text", "Expected answer")
+        wait_for(f"Compare! did not show {WORDS[word]!r}",
+                 lambda: text_of(expected_box) == WORDS[word])
         correct = find(window, "push button", "CORRECT")
         wait_for("CORRECT was not enabled", lambda: enabled(correct))
         press(correct)
