@@ -19,14 +19,14 @@ the bus cannot start here, unless CI is set: a CI run must not skip it.
 
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-PRIVATE_SESSION = "LEXICRAM_PRIVATE_SESSION_BUS"
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+from desktop_session import (fail, key_names, run_in_private_session, skip,
+                             start_accessibility_bus, write_list)
+
 ORCA = "/usr/bin/orca"
 
 # Three words, so that each is asked; a definition longer than the expected
@@ -61,32 +61,6 @@ sys.exit(main())
 # Orca's log of an utterance: its text, then the voice's settings. An echo of
 # a key the user pressed, or of a character, has a blank before them.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?( ?)(?:\{.*\})?$")
-
-
-def skip(reason):
-    if os.environ.get("CI"):
-        fail(f"{reason} (a CI run must not skip this test)")
-    print(f"SKIPPED: {reason}", flush=True)
-    sys.exit(77)
-
-
-def fail(reason):
-    print(f"FAILED: {reason}", flush=True)
-    sys.exit(1)
-
-
-def run_in_private_session():
-    """Runs this script again in a session bus of its own."""
-    for tool in ("dbus-run-session", "xdotool"):
-        if not shutil.which(tool):
-            skip(f"{tool} is not installed")
-    if not os.access(BUS_LAUNCHER, os.X_OK):
-        skip(f"{BUS_LAUNCHER} is not installed (at-spi2-core)")
-    if not os.access(ORCA, os.X_OK):
-        skip(f"{ORCA} is not installed (orca)")
-    os.environ[PRIVATE_SESSION] = "1"
-    command = [sys.executable, os.path.abspath(__file__), *sys.argv[1:]]
-    os.execvp("dbus-run-session", ["dbus-run-session", "--", *command])
 
 
 class Orca:
@@ -186,21 +160,6 @@ class Orca:
         self.errors.close()
 
 
-def start_accessibility_bus():
-    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
-    end = time.monotonic() + 10
-    while time.monotonic() < end and launcher.poll() is None:
-        owned = subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-             "string:org.a11y.Bus"], capture_output=True, text=True).stdout
-        if "boolean true" in owned:
-            return launcher
-        time.sleep(0.1)
-    launcher.kill()
-    skip("the accessibility bus did not start")
-
-
 def said(*parts):
     """Some utterance holds every part."""
     def expect(utterances):
@@ -222,15 +181,8 @@ def said_in_turn(*utterances):
 def typed_then_return(text):
     """The text's keys, and Return a second later: keys reach the program
     only once Orca has seen them, late when Orca is busy."""
-    names = {"/": "slash", ".": "period", "_": "underscore", "-": "minus"}
-    return [["key", "--delay", "40", *[names.get(c, c) for c in text]], ["sleep", "1"],
+    return [["key", "--delay", "40", *key_names(text)], ["sleep", "1"],
             ["key", "Return"]]
-
-
-def write_list(path, words):
-    with open(path, "wb") as file:
-        for word, definition in words.items():
-            file.write(f"{word}\r\n{definition}\r\n".encode())
 
 
 def quiz(orca, list_path):
@@ -312,8 +264,7 @@ def check_the_whole_quiz(orca):
 def main():
     if len(sys.argv) != 2:
         fail("usage: quiz-heard-by-orca.py PROGRAM")
-    if os.environ.get(PRIVATE_SESSION) != "1":
-        run_in_private_session()
+    run_in_private_session(tools=("xdotool",), programs=((ORCA, "orca"),))
 
     with tempfile.TemporaryDirectory() as folder:
         home = os.path.join(folder, "home")

@@ -16,70 +16,20 @@ cannot start here, unless CI is set: a CI run must not skip it.
 """
 
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-PRIVATE_SESSION = "LEXICRAM_PRIVATE_SESSION_BUS"
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-MAIN_WINDOW = "The LEXICRAM by Orvandel"
+from desktop_session import (MAIN_WINDOW, fail, key_names, run_in_private_session,
+                             start_accessibility_bus, write_list)
+
 
 # The list the quiz is taken from, and a list of the same file name in the
 # folder the open dialog starts in: if the typed path lost its folder, the
 # questions would come from that one.
 WORDS = {"cat": "feline", "dog": "canine", "owl": "bird", "fox": "vixen", "bee": "insect"}
 DECOY_WORDS = {"ant": "worker", "elk": "deer"}
-
-
-def skip(reason):
-    if os.environ.get("CI"):
-        fail(f"{reason} (a CI run must not skip this test)")
-    print(f"SKIPPED: {reason}", flush=True)
-    sys.exit(77)
-
-
-def fail(reason):
-    print(f"FAILED: {reason}", flush=True)
-    sys.exit(1)
-
-
-def run_in_private_session():
-    """Runs this script again in a session bus of its own."""
-    for tool in ("dbus-run-session", "xdotool"):
-        if not shutil.which(tool):
-            skip(f"{tool} is not installed")
-    if not os.access(BUS_LAUNCHER, os.X_OK):
-        skip(f"{BUS_LAUNCHER} is not installed (at-spi2-core)")
-    try:
-        import gi
-
-        gi.require_version("Atspi", "2.0")
-        import pyatspi  # noqa: F401 (connects to no bus before it is used)
-    except (ImportError, ValueError) as error:
-        skip(f"the accessibility client library is missing (python3-pyatspi): {error}")
-    os.environ[PRIVATE_SESSION] = "1"
-    command = [sys.executable, os.path.abspath(__file__), *sys.argv[1:]]
-    os.execvp("dbus-run-session", ["dbus-run-session", "--", *command])
-
-
-def start_accessibility_bus():
-    from gi.repository import Gio, GLib
-
-    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    end = time.monotonic() + 10
-    while time.monotonic() < end and launcher.poll() is None:
-        owned = session.call_sync(
-            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-            "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)),
-            GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
-        if owned:
-            return launcher
-        time.sleep(0.1)
-    launcher.kill()
-    skip("the accessibility bus did not start")
 
 
 class Listener:
@@ -230,14 +180,7 @@ def typed_then_return(text):
     """Each character of the text as a key press, and Return 25 ms after
     the last one, all in one xdotool command (its "type" sends a newline as
     a key the program does not take for Return)."""
-    names = {"/": "slash", ".": "period", "_": "underscore", "-": "minus"}
-    return ["key", "--delay", "25", *[names.get(c, c) for c in text], "Return"]
-
-
-def write_list(path, words):
-    with open(path, "wb") as file:
-        for word, definition in words.items():
-            file.write(f"{word}\r\n{definition}\r\n".encode())
+    return ["key", "--delay", "25", *key_names(text), "Return"]
 
 
 def quiz(listener, list_path):
@@ -317,8 +260,7 @@ def quiz(listener, list_path):
 def main():
     if len(sys.argv) != 2:
         fail("usage: quiz-on-accessibility-bus.py PROGRAM")
-    if os.environ.get(PRIVATE_SESSION) != "1":
-        run_in_private_session()
+    run_in_private_session(tools=("xdotool",))
 
     launcher = start_accessibility_bus()
     program = None

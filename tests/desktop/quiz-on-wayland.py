@@ -23,62 +23,14 @@ import sys
 import tempfile
 import time
 
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-MAIN_WINDOW = "The LEXICRAM by Orvandel"
+from desktop_session import (MAIN_WINDOW, fail, find, ok, require_accessibility_client,
+                             start_accessibility_bus, text_of, wait_for, write_list)
+
 START_SECONDS = 5
 WORDS = {"cat": "feline", "dog": "canine", "owl": "bird", "fox": "vixen"}
 # What WAYLAND_DEBUG=client writes: one line per request or event, after its
 # time stamp.
 PROTOCOL_LINE = re.compile(r"^\[\s*\d+\.\d+\] ")
-
-
-def skip(reason):
-    if os.environ.get("CI"):
-        fail(f"{reason} (a CI run must not skip this test)")
-    print(f"SKIPPED: {reason}", flush=True)
-    sys.exit(77)
-
-
-def fail(reason):
-    print(f"FAILED: {reason}", flush=True)
-    sys.exit(1)
-
-
-def ok(what):
-    print(f"ok: {what}", flush=True)
-
-
-def wait_for(what, found, seconds=10):
-    """Polls until found() gives something, and returns it; fails after the
-    given time."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        result = found()
-        if result:
-            return result
-        time.sleep(0.05)
-    fail(what)
-
-
-def start_accessibility_bus():
-    from gi.repository import Gio, GLib
-
-    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-
-    def owned():
-        return session.call_sync(
-            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-            "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)),
-            GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
-
-    end = time.monotonic() + 10
-    while time.monotonic() < end and launcher.poll() is None:
-        if owned():
-            return launcher
-        time.sleep(0.1)
-    launcher.kill()
-    skip("the accessibility bus did not start")
 
 
 class Program:
@@ -130,16 +82,6 @@ def application(name_of_window):
     return None
 
 
-def find(root, role, name=None):
-    import pyatspi
-
-    def matches(accessible):
-        return (accessible is not None and accessible.getRoleName() == role
-                and (name is None or accessible.name == name))
-
-    return pyatspi.utils.findDescendant(root, matches)
-
-
 def showing(accessible):
     import pyatspi
 
@@ -163,17 +105,6 @@ def press(accessible):
 
 def type_into(accessible, text):
     accessible.queryEditableText().setTextContents(text)
-
-
-def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def write_list(path, words):
-    with open(path, "wb") as file:
-        for word, definition in words.items():
-            file.write(f"{word}\r\n{definition}\r\n".encode())
 
 
 def check_start(program, app_id):
@@ -222,7 +153,7 @@ def check_pages(program, window):
     shows = {"Enter page": ("push button", "Add Word To List"),
              "Quiz page": ("push button", "Load Word List"),
              "Information": ("text", "Help"),
-             "Graph": ("filler", "Results chart")}
+             "Graph": ("chart", "Results")}
     names = [page.name for page in pages]
     if names != list(shows):
         fail(f"the pages are {names}, not {list(shows)}")
@@ -278,7 +209,7 @@ def quiz(app, window, pages, list_path):
     answer = find(window, "text", "Your answer")
     asked = []
     for question in (1, 2, 3):
-        prefix = f"Question {question} of 3. Define this word as accurately as possible: "
+        prefix = f"Question {question} of 3: Define this word as accurately as possible: "
         description = wait_for(f"question {question} was not shown",
                                lambda: answer.description.startswith(prefix)
                                and answer.description)
@@ -289,8 +220,9 @@ def quiz(app, window, pages, list_path):
         type_into(answer, "my answer")
         compare = find(window, "push button", "Compare!")
         press(compare)
-        expected = "Expected answer: " + WORDS[word]
-        wait_for(f"Compare! did not show {expected!r}", lambda: compare.description == expected)
+        expected_box = find(window, "text", "Expected answer")
+        wait_for(f"Compare! did not show {WORDS[word]!r}",
+                 lambda: text_of(expected_box) == WORDS[word])
         correct = find(window, "push button", "CORRECT")
         wait_for("CORRECT was not enabled", lambda: enabled(correct))
         press(correct)
@@ -309,15 +241,7 @@ def main():
         fail("usage: quiz-on-wayland.py PROGRAM DESKTOP_FILE")
     if not os.environ.get("WAYLAND_DISPLAY") or os.environ.get("DISPLAY"):
         fail("run it as a Wayland client alone (run-on-wayland.sh)")
-    if not os.access(BUS_LAUNCHER, os.X_OK):
-        skip(f"{BUS_LAUNCHER} is not installed (at-spi2-core)")
-    try:
-        import gi
-
-        gi.require_version("Atspi", "2.0")
-        import pyatspi  # noqa: F401 (connects to no bus before it is used)
-    except (ImportError, ValueError) as error:
-        skip(f"the accessibility client library is missing (python3-pyatspi): {error}")
+    require_accessibility_client()
     app_id = os.path.basename(sys.argv[2]).removesuffix(".desktop")
 
     launcher = start_accessibility_bus()
