@@ -6,9 +6,12 @@ cues: every command must still run to its end before the next one starts.
 
 - Whole quizzes of five questions pressed as fast as the window allows: each
   press sent as soon as its control is usable, in half of the quizzes twice
-  in a row (the second as soon as the first was taken). Every quiz must end
-  with the finished box and "Questions left: 0", and each question must come
-  with its number, so that every verdict counted once. Several programs run side by
+  in a row (the second as soon as the first was taken), each quiz with its
+  own number of right verdicts. Every quiz must end with the finished box and
+  "Questions left: 0", each question must come with its number and show the
+  answer to the word it asks, so that every verdict counted once; after a
+  program's quizzes, the Graph page's chart must tell every finished quiz's
+  counts as they were pressed, the last first. Several programs run side by
   side, so that twenty quizzes take the time of a few.
 - Add Word To List pressed while Load List's question box is open does
   nothing; pressed during the Compare! cue, it adds its word once, and the
@@ -25,60 +28,28 @@ sound server cannot start here, unless CI is set: a CI run must not skip it.
 """
 
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 import warnings
 
+from desktop_session import (MAIN_WINDOW, fail, run_in_private_session, skip,
+                             start_accessibility_bus, write_list)
+
 # The client library marks its names of actions as deprecated, in favour of
 # a function its bindings do not reach.
 warnings.filterwarnings("ignore", category=DeprecationWarning, module=__name__)
-
-PRIVATE_SESSION = "LEXICRAM_PRIVATE_SESSION_BUS"
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-MAIN_WINDOW = "The LEXICRAM by Orvandel"
 
 PROGRAMS = 4
 QUIZZES_EACH = 5
 QUESTIONS = 5
 WORDS = {"cat": "feline", "dog": "canine", "owl": "bird", "fox": "vixen", "bee": "insect"}
-JUDGED_RIGHT = {"cat", "owl", "fox"}
 WORD_OF_DEFINITION = {definition: word for word, definition in WORDS.items()}
+# What the answer box's description says before the word a question asks.
+QUESTION_OF_QUESTIONS = "Question {} of {}: Define this word as accurately as possible: "
 # How long the program may take for one step: a quiz of cues plays in seconds.
 STEP_BOUND = 15
-
-
-def skip(reason):
-    if os.environ.get("CI"):
-        fail(f"{reason} (a CI run must not skip this test)")
-    print(f"SKIPPED: {reason}", flush=True)
-    sys.exit(77)
-
-
-def fail(reason):
-    print(f"FAILED: {reason}", flush=True)
-    sys.exit(1)
-
-
-def run_in_private_session():
-    """Runs this script again in a session bus of its own."""
-    for tool in ("dbus-run-session", "pulseaudio", "pactl"):
-        if not shutil.which(tool):
-            skip(f"{tool} is not installed")
-    if not os.access(BUS_LAUNCHER, os.X_OK):
-        skip(f"{BUS_LAUNCHER} is not installed (at-spi2-core)")
-    try:
-        import gi
-
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi  # noqa: F401
-    except (ImportError, ValueError) as error:
-        skip(f"the accessibility client library is missing (gir1.2-atspi-2.0): {error}")
-    os.environ[PRIVATE_SESSION] = "1"
-    command = [sys.executable, os.path.abspath(__file__), *sys.argv[1:]]
-    os.execvp("dbus-run-session", ["dbus-run-session", "--", *command])
 
 
 def wait_until(holds, seconds=10):
@@ -88,25 +59,6 @@ def wait_until(holds, seconds=10):
             return True
         time.sleep(0.05)
     return False
-
-
-def start_accessibility_bus():
-    from gi.repository import Gio, GLib
-
-    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-
-    def owned():
-        return session.call_sync(
-            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-            "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)),
-            GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
-
-    started = wait_until(lambda: launcher.poll() is not None or owned())
-    if not started or launcher.poll() is not None:
-        launcher.kill()
-        skip("the accessibility bus did not start")
-    return launcher
 
 
 def start_sound_server(folder):
@@ -221,6 +173,8 @@ class Program:
         self.application = None
         self.window = None
         self.controls = {}
+        # The right and wrong verdicts of each quiz pressed to its end.
+        self.finished = []
 
     def find_on_bus(self):
         desktop = atspi().get_desktop(0)
@@ -401,6 +355,14 @@ def close_finished_box(program, buttons):
     yield Wait(program, "the finished box did not close", program.only_main_window)
 
 
+def verdicts(program, quiz):
+    """Which of the quiz's questions, in the order asked, are judged right:
+    (program + quiz) % 6 of them, so that no two quizzes of a program give
+    the same counts, spread over the quiz as its number has them."""
+    rights = (program.number + quiz) % (QUESTIONS + 1)
+    return [(question + quiz) % QUESTIONS < rights for question in range(QUESTIONS)]
+
+
 def whole_quizzes(program, list_path, quizzes):
     """Quizzes of five questions, each press as soon as the window allows."""
     yield from press(program, program.control("page tab", "Quiz page"))
@@ -414,27 +376,32 @@ def whole_quizzes(program, list_path, quizzes):
         spin.set_current_value(QUESTIONS)
         yield from press(program, program.button("Start Test"), twice)
         asked = []
+        judged = verdicts(program, quiz)
         for question in range(1, QUESTIONS + 1):
             yield from press(program, program.button("Compare!"), twice)
+            prefix = QUESTION_OF_QUESTIONS.format(question, QUESTIONS)
 
-            # The answer box tells the question's number once the question's
-            # steps are done; then Compare! shows the answer and makes the
-            # verdicts usable. Read in that order, each reading is at least
-            # as late as the one before.
+            # The answer box tells the question's number and word once the
+            # question's steps are done; then Compare! shows the answer and
+            # makes the verdicts usable. Read in that order, each reading is
+            # at least as late as the one before.
             def revealed():
-                if not answer_box.get_description().startswith(
-                        f"Question {question} of {QUESTIONS}"):
+                description = answer_box.get_description()
+                if not description.startswith(prefix):
                     return None
                 answer = text_of(expected_answer)
-                return (answer in WORD_OF_DEFINITION and usable(program.button("CORRECT"))
-                        and answer)
+                return answer and usable(program.button("CORRECT")) and (
+                    description[len(prefix):], answer)
 
-            answer = yield Wait(program, f"{where}: question {question} was not revealed",
-                                revealed)
-            if answer in asked:
-                fail(f"program {program.number}, {where}: {answer!r} was asked twice")
-            asked.append(answer)
-            right = WORD_OF_DEFINITION[answer] in JUDGED_RIGHT
+            word, answer = yield Wait(
+                program, f"{where}: question {question} was not revealed", revealed)
+            if WORDS.get(word) != answer:
+                fail(f"program {program.number}, {where}: question {question} asks {word!r}"
+                     f" and shows the answer {answer!r}")
+            if word in asked:
+                fail(f"program {program.number}, {where}: {word!r} was asked twice")
+            asked.append(word)
+            right = judged[question - 1]
             yield from press(program, program.button("CORRECT" if right else "WRONG"), twice)
         buttons = yield Wait(program, f"{where}: no finished box after the last verdict",
                              lambda: finished_box(program))
@@ -442,8 +409,40 @@ def whole_quizzes(program, list_path, quizzes):
             fail(f"program {program.number}, {where}: the finished quiz's counter reads"
                  f" {program.counter()!r}")
         yield from close_finished_box(program, buttons)
+        program.finished.append((sum(judged), QUESTIONS - sum(judged)))
         print(f"ok: program {program.number}, {where}: {QUESTIONS} questions, each judged once,"
               " the finished box, \"Questions left: 0\"", flush=True)
+
+
+def results_in_words(finished):
+    """What the chart tells a screen reader of these quizzes' counts."""
+    if not finished:
+        return "No quiz finished yet."
+    counts = [f"{right} right, {wrong} wrong" for right, wrong in finished]
+    words = f"Last quiz: {counts[-1]}. "
+    if len(counts) == 1:
+        return words + "1 quiz in all."
+    return words + f"{len(counts)} quizzes in all: " + "; ".join(
+        f"quiz {number}: {counts[number - 1]}" for number in range(len(counts), 0, -1)) + "."
+
+
+def chart_tells_results(program):
+    """The Graph page's chart, as a screen reader learns of it, gives the
+    counts of every quiz the program finished."""
+    yield from press(program, program.control("page tab", "Graph"))
+
+    def chart():
+        found = [c for c in descendants(program.window)
+                 if c.get_role_name() == "chart" and c.get_name() == "Results"]
+        return found and has_state(found[0], atspi().StateType.SHOWING) and found[0]
+
+    found = yield Wait(program, "the Graph page shows no chart \"Results\"", chart)
+    expected = results_in_words(program.finished)
+    if found.get_description() != expected:
+        fail(f"program {program.number}: the chart is described as"
+             f" {found.get_description()!r}, not {expected!r}")
+    print(f"ok: program {program.number}: the chart tells the counts of its"
+          f" {len(program.finished)} quizzes", flush=True)
 
 
 def list_rows(program):
@@ -497,6 +496,7 @@ def add_word_during_box_and_cue(program, list_path):
     buttons = yield Wait(program, "the quiz of one question did not end",
                          lambda: finished_box(program))
     yield from close_finished_box(program, buttons)
+    program.finished.append((1, 0))
     print("ok: Add Word To List pressed during the Compare! cue adds its word once",
           flush=True)
 
@@ -506,19 +506,13 @@ def drive(program, list_path, first):
     if first:
         yield from add_word_during_box_and_cue(program, list_path)
     yield from whole_quizzes(program, list_path, QUIZZES_EACH)
-
-
-def write_list(path, words):
-    with open(path, "wb") as file:
-        for word, definition in words.items():
-            file.write(f"{word}\r\n{definition}\r\n".encode())
+    yield from chart_tells_results(program)
 
 
 def main():
     if len(sys.argv) != 2:
         fail("usage: presses-on-accessibility-bus.py PROGRAM")
-    if os.environ.get(PRIVATE_SESSION) != "1":
-        run_in_private_session()
+    run_in_private_session(tools=("pulseaudio", "pactl"))
 
     server = None
     launcher = None
