@@ -17,25 +17,30 @@ cues: every command must still run to its end before the next one starts.
   nothing; pressed during the Compare! cue, it adds its word once, and the
   quiz goes on as it was.
 
-    presses-on-accessibility-bus.py PROGRAM
+    presses-on-accessibility-bus.py [--wayland] PROGRAM
 
 The presses are the bus's own: actions and editable text, no keyboard or
-mouse, so the driver runs wherever the accessibility bus does. Runs on a
-display with a window manager (run-on-desktop.sh gives one); starts its own
-session bus, accessibility bus and PulseAudio server. Exit status 0 when
-everything ended as it should, 1 when not, 77 (skipped) when the bus or the
-sound server cannot start here, unless CI is set: a CI run must not skip it.
+mouse, so the driver runs wherever the accessibility bus does. Without
+--wayland it runs on an X display with a window manager (run-on-desktop.sh
+gives one) and starts its own session bus and PulseAudio server. With
+--wayland it runs as a client of a compositor, in the session bus, runtime
+folder and sound server that run-on-wayland.sh gives; with no X display the
+programs can only be Wayland clients. Either way it starts its own
+accessibility bus. Exit status 0 when everything ended as it should, 1 when
+not, 77 (skipped) when the bus or the sound server cannot start here, unless
+CI is set: a CI run must not skip it.
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 import time
 import warnings
 
-from desktop_session import (MAIN_WINDOW, fail, run_in_private_session, skip,
-                             start_accessibility_bus, write_list)
+from desktop_session import (MAIN_WINDOW, fail, require_accessibility_client,
+                             run_in_private_session, skip, start_accessibility_bus, write_list)
 
 # The client library marks its names of actions as deprecated, in favour of
 # a function its bindings do not reach.
@@ -509,27 +514,49 @@ def drive(program, list_path, first):
     yield from chart_tells_results(program)
 
 
+def session_sound_server():
+    """What the clients of the Wayland session's sound server need to know."""
+    if not os.environ.get("WAYLAND_DISPLAY") or os.environ.get("DISPLAY"):
+        fail("with --wayland, run it as a Wayland client alone (run-on-wayland.sh)")
+    if not os.environ.get("PULSE_SERVER"):
+        fail("with --wayland, run it where the session has a sound server (run-on-wayland.sh)")
+    return {"PULSE_SERVER": os.environ["PULSE_SERVER"]}
+
+
 def main():
-    if len(sys.argv) != 2:
-        fail("usage: presses-on-accessibility-bus.py PROGRAM")
-    run_in_private_session(tools=("pulseaudio", "pactl"))
+    arguments = sys.argv[1:]
+    wayland = arguments[:1] == ["--wayland"]
+    if wayland:
+        arguments = arguments[1:]
+    if len(arguments) != 1:
+        fail("usage: presses-on-accessibility-bus.py [--wayland] PROGRAM")
+    if wayland:
+        if not shutil.which("pactl"):
+            skip("pactl is not installed")
+        require_accessibility_client()
+    else:
+        run_in_private_session(tools=("pulseaudio", "pactl"))
 
     server = None
     launcher = None
     programs = []
     with tempfile.TemporaryDirectory() as folder:
-        # The buses' and the sound server's sockets.
-        runtime = os.path.join(folder, "runtime")
-        os.mkdir(runtime, 0o700)
-        os.environ["XDG_RUNTIME_DIR"] = runtime
         try:
-            launcher = start_accessibility_bus()
-            server, sound = start_sound_server(folder)
+            if wayland:
+                sound = session_sound_server()
+                launcher = start_accessibility_bus()
+            else:
+                # The buses' and the sound server's sockets.
+                runtime = os.path.join(folder, "runtime")
+                os.mkdir(runtime, 0o700)
+                os.environ["XDG_RUNTIME_DIR"] = runtime
+                launcher = start_accessibility_bus()
+                server, sound = start_sound_server(folder)
             list_path = os.path.join(folder, "animals.lst")
             write_list(list_path, WORDS)
             environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **sound)
             for number in range(1, PROGRAMS + 1):
-                process = subprocess.Popen([os.path.abspath(sys.argv[1])], cwd=folder,
+                process = subprocess.Popen([os.path.abspath(arguments[0])], cwd=folder,
                                            env=environment)
                 programs.append(Program(number, process))
             run_side_by_side([drive(p, list_path, p.number == 1) for p in programs])
