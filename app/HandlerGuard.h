@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Where Qt calls into a handler: a failed file step ends the handler and shows
-// the application error box; no exception crosses Qt's own frames.
+// the application error box; no exception crosses Qt's own frames. And one
+// command runs at a time, however its press arrives: a synchronous cue or a
+// modal box holds back the keyboard and the mouse, but a click raised on a
+// timer (an accessibility action's press, a programmatic click) still comes.
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -22,8 +26,19 @@ template <class Handler> void RunGuarded(QWidget* parent, Handler&& handler) {
     }
 }
 
-// A slot for connect(): runs (form->*handler)(sender) under the guard.
+// Runs the command that a press of the window's control raised, under the
+// guard. A press that comes while another command runs waits until that
+// command and the presses before it have run, and then does nothing if its
+// control is no longer enabled and on screen. A press of a control outside
+// the modal box on show is refused, as the box refuses the keyboard's and the
+// mouse's.
+void RunCommand(QWidget* window, QWidget* control, std::function<void()> command);
+
+// A slot for connect(): a press of the control runs (form->*handler)(control)
+// as a command.
 template <class Form>
-auto GuardedHandler(Form* form, void (Form::*handler)(QObject*), QObject* sender) {
-    return [form, handler, sender] { RunGuarded(form, [&] { (form->*handler)(sender); }); };
+auto GuardedHandler(Form* form, void (Form::*handler)(QObject*), QWidget* control) {
+    return [form, handler, control] {
+        RunCommand(form, control, [form, handler, control] { (form->*handler)(control); });
+    };
 }

@@ -138,7 +138,7 @@ void TForm1::PresentQuestion() {
     Memo2->clear();
     Memo2->setAccessibleDescription(ExpectedAnswerBoxDescription);
     EmptySlot(QuizTable, slot);
-    --QuestionsLeft;
+    QuestionsLeft = std::max(QuestionsLeft - 1, 0);
     ShowCounter(QuestionCounter, QuestionCounterPrefix, QuestionsLeft);
 }
 
@@ -172,7 +172,8 @@ void TForm1::wrongbtnClick(QObject*) {
 }
 
 void TForm1::AdvanceQuiz() {
-    if (QuestionsLeft != 0)
+    // Whatever went before, a quiz never asks more than it was started with.
+    if (QuestionsLeft > 0)
         PresentQuestion();
     else
         FinishQuiz();

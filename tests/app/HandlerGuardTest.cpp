@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A failed file step inside a handler ends the handler and shows the
-// application error box; the program goes on.
+// application error box; the program goes on. A press that comes while a
+// command runs runs after it.
 #include "app/HandlerGuard.h"
 #include "app/ApplicationTitle.h"
 #include "store/FileErrors.h"
@@ -8,8 +9,13 @@
 #include "tests/support/TestClasses.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -27,7 +33,48 @@ public:
     int Finished = 0;
 };
 
+// A window of three commands; the first runs WhileFirstRuns in its middle,
+// where a synchronous cue lets a click raised on a timer come.
+class TThreeCommandForm : public QWidget {
+public:
+    TThreeCommandForm() {
+        auto connectButton = [this](QPushButton* button,
+                                    void (TThreeCommandForm::*handler)(QObject*)) {
+            connect(button, &QPushButton::clicked, this, GuardedHandler(this, handler, button));
+        };
+        connectButton(FirstBtn, &TThreeCommandForm::FirstBtnClick);
+        connectButton(SecondBtn, &TThreeCommandForm::SecondBtnClick);
+        connectButton(ThirdBtn, &TThreeCommandForm::ThirdBtnClick);
+    }
+    void FirstBtnClick(QObject*) {
+        Ran << "first begins";
+        WhileFirstRuns(*this);
+        Ran << "first ends";
+    }
+    void SecondBtnClick(QObject*) { Ran << "second"; }
+    void ThirdBtnClick(QObject*) { Ran << "third"; }
+
+    QPushButton* FirstBtn = new QPushButton("First", this);
+    QPushButton* SecondBtn = new QPushButton("Second", this);
+    QPushButton* ThirdBtn = new QPushButton("Third", this);
+    std::function<void(TThreeCommandForm&)> WhileFirstRuns;
+    QStringList Ran;
+};
+
+// A modal box over the window, open while `whileOpen` runs.
+void WithModalBox(QWidget* window, const std::function<void()>& whileOpen) {
+    QDialog box(window);
+    QTimer::singleShot(0, &box, [&] {
+        whileOpen();
+        box.reject();
+    });
+    box.exec();
+}
+
 } // namespace
+
+using TPresses = std::function<void(TThreeCommandForm&)>;
+Q_DECLARE_METATYPE(TPresses)
 
 class THandlerGuardTest : public QObject {
     Q_OBJECT
@@ -53,6 +100,56 @@ private slots:
         QCOMPARE(form.Started, 3);
         QCOMPARE(form.Finished, 1);
         QCOMPARE(dialogs.Errors.size(), 2);
+    }
+
+    void pressDuringACommand_data() {
+        QTest::addColumn<TPresses>("whileFirstRuns");
+        QTest::addColumn<QStringList>("ran");
+        const QStringList firstOnly = {"first begins", "first ends"};
+        QTest::addRow("runs after it, in the order pressed")
+            << TPresses([](TThreeCommandForm& form) {
+                   form.ThirdBtn->click();
+                   form.SecondBtn->click();
+                   form.ThirdBtn->click();
+               })
+            << QStringList{"first begins", "first ends", "third", "second", "third"};
+        QTest::addRow("its control disabled meanwhile") << TPresses([](TThreeCommandForm& form) {
+            form.SecondBtn->click();
+            form.ThirdBtn->click();
+            form.SecondBtn->setEnabled(false);
+        }) << QStringList{"first begins", "first ends", "third"};
+        QTest::addRow("its control hidden meanwhile") << TPresses([](TThreeCommandForm& form) {
+            form.SecondBtn->click();
+            form.SecondBtn->hide();
+        }) << firstOnly;
+        QTest::addRow("a modal box opens before its turn") << TPresses([](TThreeCommandForm& form) {
+            form.SecondBtn->click();
+            WithModalBox(&form, [] {});
+        }) << firstOnly;
+        QTest::addRow("pressed while a modal box is open") << TPresses([](TThreeCommandForm& form) {
+            WithModalBox(&form, [&form] { form.SecondBtn->click(); });
+        }) << firstOnly;
+    }
+    void pressDuringACommand() {
+        QFETCH(TPresses, whileFirstRuns);
+        QFETCH(QStringList, ran);
+        TThreeCommandForm form;
+        form.WhileFirstRuns = whileFirstRuns;
+        form.show();
+        form.FirstBtn->click();
+        QCOMPARE(form.Ran, ran);
+    }
+
+    // A press through the accessibility bus clicks the button on a timer;
+    // a command that ran meanwhile may have disabled it.
+    void clickAfterItsControlWasDisabledDoesNothing() {
+        TThreeCommandForm form;
+        form.show();
+        QSignalSpy clicked(form.SecondBtn, &QPushButton::clicked);
+        form.SecondBtn->animateClick();
+        form.SecondBtn->setEnabled(false);
+        QVERIFY(clicked.wait());
+        QCOMPARE(form.Ran, QStringList{});
     }
 
     void fullStopRule_data() {
