@@ -19,9 +19,13 @@
 #include <QApplication>
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include <grp.h>
 #include <pwd.h>
@@ -50,12 +54,41 @@ QString MakeScratchFolder() {
     return QString::fromLocal8Bit(folder);
 }
 
+// Whether no mount this process sees passes its mounts on to a peer in
+// another namespace (its optional fields hold no "shared:").
+bool NoSharedMountInSight() {
+    std::ifstream mountInfo("/proc/self/mountinfo");
+    std::string line;
+    bool any = false;
+    while (std::getline(mountInfo, line)) {
+        any = true;
+        std::istringstream fields(line);
+        std::string field;
+        for (int index = 0; fields >> field && field != "-"; ++index)
+            if (index >= 6 && field.rfind("shared:", 0) == 0)
+                return false;
+    }
+    return any;
+}
+
+// A mount namespace of the process's own, whose mounts reach no other.
+// Inside a chroot "/" is no mount point and cannot be made private; the mount
+// that holds it is out of sight there, so the namespace is taken as private
+// only where every mount in sight is: a chroot in a private namespace, as a
+// clean build machine runs it.
+bool EnterPrivateMountNamespace() {
+    if (unshare(CLONE_NEWNS) != 0)
+        return false;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
+        return true;
+    return errno == EINVAL && NoSharedMountInSight();
+}
+
 // The tmpfs's folder, or an empty string when it could not be mounted.
 QString MountSmallTmpfs(const QString& scratch) {
     const QByteArray mountPoint = QFile::encodeName(scratch + "/tmpfs");
     mkdir(mountPoint.constData(), 0755);
-    if (unshare(CLONE_NEWNS) != 0 ||
-        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    if (!EnterPrivateMountNamespace())
         return {};
     places.OwnMountNamespace = true;
     const QByteArray options = "size=" + QByteArray::number(SmallTmpfsBytes) + ",mode=1777";
