@@ -42,6 +42,29 @@ def wait_for(what, found, seconds=10):
     fail(what)
 
 
+def send_keys(keys):
+    """Sends the keys through xdotool: one command, a list of them, or None."""
+    for command in ([keys] if keys and isinstance(keys[0], str) else keys or []):
+        subprocess.run(["xdotool", *command], check=True)
+
+
+def settled(refresh, expect, seconds=10, poll=0.05):
+    """Refreshes and asks the expectation until it gives something, and gives
+    it still 0.3 s later: whatever comes straight after belongs to the same
+    step. Returns what it gave, or None when the time ran out."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        refresh()
+        if expect():
+            time.sleep(0.3)
+            refresh()
+            found = expect()
+            if found:
+                return found
+        time.sleep(poll)
+    return None
+
+
 def require_accessibility_client():
     """Skips the test where the bus launcher or the client library is missing."""
     if not os.access(BUS_LAUNCHER, os.X_OK):

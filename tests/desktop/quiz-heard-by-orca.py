@@ -24,8 +24,8 @@ import sys
 import tempfile
 import time
 
-from desktop_session import (fail, key_names, run_in_private_session, skip,
-                             start_accessibility_bus, write_list)
+from desktop_session import (fail, key_names, run_in_private_session, send_keys, settled,
+                             skip, start_accessibility_bus, write_list)
 
 ORCA = "/usr/bin/orca"
 
@@ -129,23 +129,13 @@ class Orca:
         self.read()
         self.step_start = len(self.said)
         self.echoes_start = len(self.with_echoes)
-        for command in ([keys] if keys and isinstance(keys[0], str) else keys or []):
-            subprocess.run(["xdotool", *command], check=True)
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            self.read()
-            found = expect(self.since_step())
-            if found:
-                # Whatever comes straight after is part of the same step.
-                time.sleep(0.3)
-                self.read()
-                found = expect(self.since_step())
-                if found:
-                    print(f"ok: {what}\n{self.transcript()}", flush=True)
-                    return found
-            time.sleep(0.05)
-        fail(f"{what}\nOrca said since the previous step, with its echoes of the keys:\n"
-             + self.transcript(self.with_echoes[self.echoes_start:]))
+        send_keys(keys)
+        found = settled(self.read, lambda: expect(self.since_step()), seconds)
+        if not found:
+            fail(f"{what}\nOrca said since the previous step, with its echoes of the keys:\n"
+                 + self.transcript(self.with_echoes[self.echoes_start:]))
+        print(f"ok: {what}\n{self.transcript()}", flush=True)
+        return found
 
     def stop(self):
         if self.process.poll() is None:

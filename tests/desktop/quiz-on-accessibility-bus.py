@@ -19,10 +19,9 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
-from desktop_session import (MAIN_WINDOW, fail, key_names, run_in_private_session,
-                             start_accessibility_bus, write_list)
+from desktop_session import (MAIN_WINDOW, fail, key_names, run_in_private_session, send_keys,
+                             settled, start_accessibility_bus, write_list)
 
 
 # The list the quiz is taken from, and a list of the same file name in the
@@ -106,22 +105,12 @@ class Listener:
         otherwise."""
         self.pump()
         self.step_start = len(self.heard)
-        for command in ([keys] if keys and isinstance(keys[0], str) else keys or []):
-            subprocess.run(["xdotool", *command], check=True)
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            self.pump()
-            found = expect(self.since_step())
-            if found:
-                # Whatever comes straight after is part of the same step.
-                time.sleep(0.3)
-                self.pump()
-                found = expect(self.since_step())
-                if found:
-                    print(f"ok: {what}\n{self.transcript()}", flush=True)
-                    return found
-            time.sleep(0.02)
-        fail(f"{what}\nheard since the previous step:\n{self.transcript()}")
+        send_keys(keys)
+        found = settled(self.pump, lambda: expect(self.since_step()), seconds, poll=0.02)
+        if not found:
+            fail(f"{what}\nheard since the previous step:\n{self.transcript()}")
+        print(f"ok: {what}\n{self.transcript()}", flush=True)
+        return found
 
 
 def last_focus(heard):
