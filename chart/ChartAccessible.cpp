@@ -55,9 +55,6 @@ QString ResultsInWords(const TBarSeries& right, const TBarSeries& wrong) {
 }
 
 void DescribeChartsInWords() {
-    static const bool installed = [] {
-        QAccessible::installFactory(ChartAccessible);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(ChartAccessible);
 }

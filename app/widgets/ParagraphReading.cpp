@@ -115,11 +115,8 @@ QAccessibleInterface* ParagraphTextAccessible(const QString& className, QObject*
 } // namespace
 
 void ReadByParagraph(QPlainTextEdit* box) {
-    static const bool installed = [] {
-        QAccessible::installFactory(ParagraphTextAccessible);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(ParagraphTextAccessible);
     box->setProperty(readByParagraph, true);
     // With a screen reader listening, Qt may have made the box's interface
     // while the box was built; the next one asked for is made afresh.

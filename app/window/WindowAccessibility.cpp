@@ -25,21 +25,14 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
     return nullptr;
 }
 
-void InstallFactory() {
-    static const bool installed = [] {
-        QAccessible::installFactory(WindowAccessible);
-        return true;
-    }();
-    (void)installed;
-}
-
 } // namespace
 
+// Qt keeps a factory once, however often it is installed.
 void AnnounceAsWindow(const QWidget& mainWindow) {
-    InstallFactory();
+    QAccessible::installFactory(WindowAccessible);
     windowClass = mainWindow.metaObject()->className();
 }
 
 void SilencePageStacks() {
-    InstallFactory();
+    QAccessible::installFactory(WindowAccessible);
 }
