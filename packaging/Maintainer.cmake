@@ -3,7 +3,8 @@
 # tools: the person who builds the package names themselves in DEBFULLNAME
 # and DEBEMAIL (DEBEMAIL may also hold the whole "Name <address>"); where
 # these are not set, the name is the builder's login and the address
-# login@host. Read when the build is configured. Sets LEXICRAM_MAINTAINER.
+# login@host. Read as the package is made and the tree installed, so that
+# who makes it is asked then. Sets LEXICRAM_MAINTAINER.
 function(lexicram_maintainer result)
     set(name "$ENV{DEBFULLNAME}")
     set(address "$ENV{DEBEMAIL}")
