@@ -6,6 +6,7 @@
 #include "tests/faults/FailingRead.h"
 #include "tests/faults/RefusedUnnamedFiles.h"
 #include "tests/support/EnterPageFixture.h"
+#include "tests/support/FileBytes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -37,10 +38,6 @@ const QStringList EnteredWords = {"cat", "dog", "owl"};
 constexpr off_t GiantFileSize = off_t{1} << 30;
 constexpr long long GiantLoadMemoryBound = 32 * 1024 * 1024;
 
-std::string Native(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 void Make(bool done, const QString& what) {
     if (!done)
         qFatal("cannot make %s", qPrintable(what));
@@ -49,8 +46,8 @@ void Make(bool done, const QString& what) {
 void WriteList(const QString& path, mode_t mode) {
     TWordTable table;
     StoreEntry(table, 1, "keep", "this list");
-    SaveWordList(table, Native(path));
-    Make(chmod(Native(path).c_str(), mode) == 0, path);
+    SaveWordList(table, NativeName(path));
+    Make(chmod(NativeName(path).c_str(), mode) == 0, path);
 }
 
 // The files the rows name. Made by this process: without root rights their
@@ -60,11 +57,11 @@ void MakeFaultyFiles(const QString& folder) {
     WriteList(at("words.lst"), 0644);
     WriteList(at("readonly.lst"), 0444);
     WriteList(at("private.lst"), 0000);
-    Make(mkdir(Native(at("folder")).c_str(), 0755) == 0, "folder");
-    Make(mkfifo(Native(at("fifo")).c_str(), 0644) == 0, "fifo");
-    Make(mkdir(Native(at("locked")).c_str(), 0755) == 0, "locked");
+    Make(mkdir(NativeName(at("folder")).c_str(), 0755) == 0, "folder");
+    Make(mkfifo(NativeName(at("fifo")).c_str(), 0644) == 0, "fifo");
+    Make(mkdir(NativeName(at("locked")).c_str(), 0755) == 0, "locked");
     WriteList(at("locked/words.lst"), 0644);
-    Make(chmod(Native(at("locked")).c_str(), 0555) == 0, "locked");
+    Make(chmod(NativeName(at("locked")).c_str(), 0555) == 0, "locked");
 
     // One line of 1 GiB, almost all of it a hole that takes no disk space.
     QFile giant(at("giant.lst"));
@@ -75,7 +72,7 @@ void MakeFaultyFiles(const QString& folder) {
 
 // Writes to `path` until the file system has no block left.
 void FillFileSystem(const QString& path) {
-    const int fd = open(Native(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = open(NativeName(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     Make(fd >= 0, path);
     const std::string chunk(64 * 1024, 'x');
     // Smaller and smaller writes use up the last, partly filled block too.
@@ -95,7 +92,7 @@ QStringList Snapshot(const QString& folder) {
     while (entries.hasNext()) {
         const QString path = entries.next();
         struct stat status {};
-        lstat(Native(path).c_str(), &status);
+        lstat(NativeName(path).c_str(), &status);
         QString line = QString("%1 %2 %3")
                            .arg(path.mid(folder.size() + 1))
                            .arg(status.st_mode, 0, 8)
@@ -243,7 +240,7 @@ void TFileFaultTest::fileFaults() {
     if (disk == DiskFull)
         FillFileSystem(folder.filePath("filler"));
     const auto unlock =
-        qScopeGuard([&] { chmod(Native(folder.filePath("locked")).c_str(), 0755); });
+        qScopeGuard([&] { chmod(NativeName(folder.filePath("locked")).c_str(), 0755); });
     const QStringList before = Snapshot(folder.path());
     const QString target = name.startsWith('/') ? name : folder.filePath(name);
 
@@ -283,7 +280,7 @@ void TFileFaultTest::fileFaults() {
     QStringList after = Snapshot(folder.path());
     if (command == LoadListCommand) {
         TWordTable kept;
-        LoadWordList(kept, Native(folder.filePath("kept.lst")));
+        LoadWordList(kept, NativeName(folder.filePath("kept.lst")));
         QCOMPARE(TableWords(kept), EnteredWords);
         after.removeIf([](const QString& line) { return line.startsWith("kept.lst "); });
     } else {

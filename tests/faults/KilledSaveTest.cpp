@@ -6,8 +6,8 @@
 
 #include "store/WordListFile.h"
 #include "tests/support/EnterPageFixture.h"
+#include "tests/support/FileBytes.h"
 
-#include <QDir>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -33,11 +33,6 @@ constexpr int RacingSaves = 500;
 QByteArray SavedBytes(const QString& path, char letter) {
     SaveWordList(LargestTable(letter), QFile::encodeName(path).toStdString());
     return ReadFileBytes(path);
-}
-
-QStringList FolderEntries(const QString& folder) {
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 bool IsTmpfs(const QString& folder) {

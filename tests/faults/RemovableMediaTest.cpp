@@ -34,20 +34,11 @@ struct TMedium {
 constexpr TMedium Media[] = {
     {"FAT32", TMediumKind::Fat32}, {"exFAT", TMediumKind::ExFat}, {"NTFS", TMediumKind::Ntfs}};
 
-std::string Native(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QStringList FolderEntries(const QString& folder) {
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 // The code of the error a save raised, 0 when it raised none, or -1 when the
 // message is not the one of its code.
 int SaveErrorCode(const TWordTable& table, const QString& fileName) {
     try {
-        SaveWordList(table, Native(fileName));
+        SaveWordList(table, NativeName(fileName));
         return 0;
     } catch (const EInOutError& error) {
         return error.what() == InOutErrorMessage(error.ErrorCode) ? error.ErrorCode : -1;
@@ -105,7 +96,7 @@ void TRemovableMediaTest::initTestCase() {
     // The images lie in memory, so that the devices' flushes wait for no disk.
     Images = Places.DiskFolder + "/removable-media";
     QVERIFY(QDir().mkpath(Images));
-    QVERIFY(mount("lexicram-media", Native(Images).c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+    QVERIFY(mount("lexicram-media", NativeName(Images).c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
                   "size=256m,mode=0755") == 0);
     for (const TMedium& medium : Media) {
         const QString image = Images + "/" + medium.Name + ".img";
@@ -123,7 +114,7 @@ void TRemovableMediaTest::initTestCase() {
 void TRemovableMediaTest::cleanupTestCase() {
     Mounted.clear();
     if (!Images.isEmpty())
-        umount2(Native(Images).c_str(), MNT_DETACH);
+        umount2(NativeName(Images).c_str(), MNT_DETACH);
 }
 
 void TRemovableMediaTest::AddMediaRows() {
@@ -142,7 +133,7 @@ QString TRemovableMediaTest::NewFolder(const QString& medium, const QString& nam
 // The bytes of the largest list of that letter, saved on the tmpfs.
 QByteArray TRemovableMediaTest::ListBytes(char letter) {
     const QString path = Images + "/reference-" + QChar(letter) + ".lst";
-    SaveWordList(LargestTable(letter), Native(path));
+    SaveWordList(LargestTable(letter), NativeName(path));
     return ReadFileBytes(path);
 }
 
@@ -161,7 +152,7 @@ void TRemovableMediaTest::listSavedTwiceLoadsAsSecond() {
     QCOMPARE(SaveErrorCode(LargestTable('b'), fileName), 0);
 
     TWordTable loaded;
-    LoadWordList(loaded, Native(fileName));
+    LoadWordList(loaded, NativeName(fileName));
     QVERIFY(SameEntries(loaded, LargestTable('b')));
     QCOMPARE(ReadFileBytes(fileName), ListBytes('b'));
     QCOMPARE(FolderEntries(folder), QStringList{"list.lst"});
@@ -231,7 +222,7 @@ void TRemovableMediaTest::namesTheMediumTakesOrRefuses() {
         return;
     }
     TWordTable loaded;
-    LoadWordList(loaded, Native(fileName));
+    LoadWordList(loaded, NativeName(fileName));
     QVERIFY(SameEntries(loaded, LargestTable('a')));
     QCOMPARE(FolderEntries(folder), QStringList{QString::fromUtf8(name)});
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "TestFiles.h"
 
-#include <QDir>
-#include <QFile>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,15 +15,6 @@ QByteArray WordOf(const TWordTable& table, int slot) {
 
 QByteArray DefinitionOf(const TWordTable& table, int slot) {
     return QByteArray::fromStdString(GetEntry(table, slot).second);
-}
-
-std::string NativeName(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QStringList FolderEntries(const QString& folder) {
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 std::optional<EInOutError> RaisedError(const std::function<void()>& step) {

@@ -37,10 +37,6 @@ QByteArray DefinitionOf(const TWordTable& table, int slot);
         QCOMPARE(DefinitionOf(table, slot), QByteArray(definition));                               \
     } while (false)
 
-std::string NativeName(const QString& path);
-// Every entry of the folder, hidden ones included, sorted by name.
-QStringList FolderEntries(const QString& folder);
-
 // The error a step raised, if any.
 std::optional<EInOutError> RaisedError(const std::function<void()>& step);
 

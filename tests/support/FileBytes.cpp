@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/FileBytes.h"
 
+#include <QDir>
 #include <QFile>
 
 void WriteFileBytes(const QString& path, const QByteArray& bytes) {
@@ -14,4 +15,13 @@ QByteArray ReadFileBytes(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return "<cannot read " + QFile::encodeName(path) + ">";
     return file.readAll();
+}
+
+std::string NativeName(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
