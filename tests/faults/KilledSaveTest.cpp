@@ -5,6 +5,7 @@
 #include "tests/support/LargestList.h"
 
 #include "store/WordListFile.h"
+#include "tests/faults/KilledSave.h"
 #include "tests/support/EnterPageFixture.h"
 #include "tests/support/FileBytes.h"
 
@@ -12,7 +13,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <array>
 #include <fcntl.h>
@@ -108,14 +108,9 @@ void TKilledSaveTest::killedSaveLeavesOldOrNewFileAndNothingElse() {
     int partialLeftovers = 0;
     int foundB = 0;
     for (int kill = 1; kill <= Kills; ++kill) {
-        QProcess saver;
-        saver.start(LEXICRAM_SAVE_LOOP, {target});
-        QVERIFY2(saver.waitForReadyRead(10000), qPrintable(saver.errorString()));
-        QThread::usleep(static_cast<unsigned long>(wait(random)));
-        saver.kill();
-        QVERIFY(saver.waitForFinished(10000));
-        QVERIFY2(saver.exitStatus() == QProcess::CrashExit,
-                 saver.readAllStandardError().constData());
+        const QString killed =
+            KillSavingLoopAfter(target, static_cast<unsigned long>(wait(random)));
+        QVERIFY2(killed.isEmpty(), qPrintable(killed));
 
         const QByteArray found = ReadFileBytes(target);
         QVERIFY2(found == listA || found == listB,

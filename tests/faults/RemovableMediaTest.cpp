@@ -4,15 +4,14 @@
 
 #include "store/FileErrors.h"
 #include "store/WordListFile.h"
+#include "tests/faults/KilledSave.h"
 #include "tests/faults/MountedImage.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/LargestList.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
-#include <QThread>
 
 #include <map>
 #include <memory>
@@ -244,14 +243,9 @@ void TRemovableMediaTest::killedSavesLeaveListWholeAndAlone() {
     std::mt19937 random(20261217);
     std::uniform_int_distribution<int> wait(0, LongestWaitMicroseconds);
     for (int kill = 1; kill <= Kills; ++kill) {
-        QProcess saver;
-        saver.start(LEXICRAM_SAVE_LOOP, {target});
-        QVERIFY2(saver.waitForReadyRead(10000), qPrintable(saver.errorString()));
-        QThread::usleep(static_cast<unsigned long>(wait(random)));
-        saver.kill();
-        QVERIFY(saver.waitForFinished(10000));
-        QVERIFY2(saver.exitStatus() == QProcess::CrashExit,
-                 saver.readAllStandardError().constData());
+        const QString killed =
+            KillSavingLoopAfter(target, static_cast<unsigned long>(wait(random)));
+        QVERIFY2(killed.isEmpty(), qPrintable(killed));
         const QByteArray found = ReadFileBytes(target);
         QVERIFY2(found == listA || found == listB,
                  qPrintable(
