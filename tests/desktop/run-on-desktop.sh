@@ -6,13 +6,8 @@
 # Exit status: COMMAND's, or 77 (skipped) when Xvfb or openbox is not
 # installed, unless CI is set: a CI run must not skip these tests.
 set -u
-for tool in Xvfb openbox; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "$tool is not installed"
-        [ -n "${CI:-}" ] && exit 1
-        exit 77
-    fi
-done
+. "$(dirname "$0")/desktop-session.sh"
+require_tools Xvfb openbox
 
 run=$(mktemp -d)
 xvfb='' wm=''
@@ -23,19 +18,6 @@ stop() {
 }
 trap stop EXIT
 trap 'exit 130' INT TERM
-
-# wait_for <test> <pid> <what> <log>: waits up to 10 s for the test to hold
-# while the process runs.
-wait_for() {
-    tries=0
-    until eval "$1"; do
-        tries=$((tries + 1))
-        if [ $tries -gt 100 ] || ! kill -0 "$2" 2>/dev/null; then
-            echo "$3 did not start"; cat "$4"; exit 1
-        fi
-        sleep 0.1
-    done
-}
 
 Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x1024}x24" -dpi 96 -nolisten tcp \
     3>"$run/display" >"$run/xvfb.log" 2>&1 &

@@ -11,13 +11,8 @@
 # pulseaudio is not installed, unless CI is set: a CI run must not skip these
 # tests.
 set -u
-for tool in mutter dbus-run-session pulseaudio; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "$tool is not installed"
-        [ -n "${CI:-}" ] && exit 1
-        exit 77
-    fi
-done
+. "$(dirname "$0")/desktop-session.sh"
+require_tools mutter dbus-run-session pulseaudio
 
 # The same script, inside the session bus, does the work.
 if [ -z "${LEXICRAM_WAYLAND_SESSION:-}" ]; then
@@ -52,22 +47,10 @@ sound=$!
 PULSE_SERVER="unix:$run/pulse/native"
 export PULSE_SERVER
 
-# wait_for <test> <pid> <what> <log>: waits up to 20 s for the test to hold
-# while the process runs.
-wait_for() {
-    tries=0
-    until eval "$1"; do
-        tries=$((tries + 1))
-        if [ $tries -gt 200 ] || ! kill -0 "$2" 2>/dev/null; then
-            echo "$3 did not start"; cat "$4"; exit 1
-        fi
-        sleep 0.1
-    done
-}
 # The compositor takes clients once it has its monitor.
 wait_for 'grep -q "Added virtual monitor" "$run/mutter.log" && [ -S "$run/$WAYLAND_DISPLAY" ]' \
-    "$compositor" "The compositor" "$run/mutter.log"
-wait_for '[ -S "$run/pulse/native" ]' "$sound" "The sound server" "$run/sound.log"
+    "$compositor" "The compositor" "$run/mutter.log" 20
+wait_for '[ -S "$run/pulse/native" ]' "$sound" "The sound server" "$run/sound.log" 20
 
 "$@"
 status=$?

@@ -7,13 +7,8 @@
 #   window-class-on-desktop.sh PROGRAM DESKTOP_FILE   (run-on-desktop.sh gives the display)
 set -u
 program=$1 desktop_file=$2
-for tool in xdotool xprop; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "$tool is not installed"
-        [ -n "${CI:-}" ] && exit 1
-        exit 77
-    fi
-done
+. "$(dirname "$0")/desktop-session.sh"
+require_tools xdotool xprop
 fail() { echo "FAILED: $*"; exit 1; }
 
 id=$(basename "$desktop_file" .desktop)

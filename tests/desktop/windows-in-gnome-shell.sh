@@ -12,15 +12,10 @@
 # when not, 77 (skipped) when gnome-shell, Xwayland or the session bus is not
 # installed, unless CI is set: a CI run must not skip it.
 set -u
-for tool in gnome-shell Xwayland dbus-daemon dbus-run-session; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "$tool is not installed"
-        [ -n "${CI:-}" ] && exit 1
-        exit 77
-    fi
-done
-program=$(readlink -f "$1") desktop_file=$(readlink -f "$2")
 here=$(dirname "$(readlink -f "$0")")
+. "$here/desktop-session.sh"
+require_tools gnome-shell Xwayland dbus-daemon dbus-run-session
+program=$(readlink -f "$1") desktop_file=$(readlink -f "$2")
 
 if [ -z "${LEXICRAM_SHELL_SESSION:-}" ]; then
     LEXICRAM_SHELL_SESSION=1 exec dbus-run-session -- "$0" "$@"
@@ -43,23 +38,10 @@ trap stop EXIT
 trap 'exit 130' INT TERM
 fail() { echo "FAILED: $*"; exit 1; }
 
-# wait_for <test> <pid> <what> <log>: waits up to 30 s for the test to hold
-# while the process runs.
-wait_for() {
-    tries=0
-    until eval "$1"; do
-        tries=$((tries + 1))
-        if [ $tries -gt 300 ] || ! kill -0 "$2" 2>/dev/null; then
-            echo "$3 did not start"; cat "$4"; exit 1
-        fi
-        sleep 0.1
-    done
-}
-
 dbus-daemon --config-file=/usr/share/dbus-1/session.conf --address="unix:path=$run/system-bus" \
     --nofork >"$run/system-bus.log" 2>&1 &
 system_bus=$!
-wait_for '[ -S "$run/system-bus" ]' "$system_bus" "The system bus" "$run/system-bus.log"
+wait_for '[ -S "$run/system-bus" ]' "$system_bus" "The system bus" "$run/system-bus.log" 30
 
 export XDG_RUNTIME_DIR="$run/runtime" HOME="$run" GSETTINGS_BACKEND=memory
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$run/system-bus"
@@ -69,7 +51,7 @@ gnome-shell --wayland --headless --virtual-monitor 1280x1024 --wayland-display l
     >"$run/shell.log" 2>&1 &
 shell=$!
 wait_for 'grep -q "Using public X11 display" "$run/shell.log" && [ -S "$XDG_RUNTIME_DIR/lexicram-shell" ]' \
-    "$shell" "GNOME Shell" "$run/shell.log"
+    "$shell" "GNOME Shell" "$run/shell.log" 30
 x_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$run/shell.log" | head -n 1)
 for x_authority in "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*; do break; done
 
