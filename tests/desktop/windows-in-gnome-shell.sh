@@ -27,10 +27,23 @@ chmod 700 "$run"
 mkdir -p "$run/data/applications" "$run/runtime"
 chmod 700 "$run/runtime"
 cp "$desktop_file" "$run/data/applications/"
-system_bus='' shell='' windows=''
+system_bus='' shell=''
+# end <pid>: ends the process and what it started (the shell's XWayland),
+# killing it where it does not end within 5 s.
+end() {
+    pkill -P "$1" 2>/dev/null
+    kill "$1" 2>/dev/null || return 0
+    tries=0
+    while kill -0 "$1" 2>/dev/null && [ $tries -lt 50 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
 stop() {
-    for pid in $windows $shell $system_bus; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    for pid in $shell $system_bus; do
+        end "$pid"
     done
     rm -rf "$run"
 }
@@ -47,18 +60,30 @@ export XDG_RUNTIME_DIR="$run/runtime" HOME="$run" GSETTINGS_BACKEND=memory
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$run/system-bus"
 PATH="$(dirname "$program"):$PATH"
 export XDG_DATA_DIRS="$run/data:/usr/share" PATH
-gnome-shell --wayland --headless --virtual-monitor 1280x1024 --wayland-display lexicram-shell \
-    >"$run/shell.log" 2>&1 &
-shell=$!
-wait_for 'grep -q "Using public X11 display" "$run/shell.log" && [ -S "$XDG_RUNTIME_DIR/lexicram-shell" ]' \
-    "$shell" "GNOME Shell" "$run/shell.log" 30
-x_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$run/shell.log" | head -n 1)
+# As it starts, the shell forks to start the input method and runs a script
+# callback in the copy before it executes the program; under load that copy
+# can deadlock on a lock another of the shell's threads held as it forked,
+# and the shell then hangs waiting for it. A shell that does not answer its
+# Introspect interface within 20 s is ended and started again, twice at most.
+attempt=1
+while :; do
+    display=lexicram-shell-$attempt log="$run/shell-$attempt.log"
+    gnome-shell --wayland --headless --virtual-monitor 1280x1024 --wayland-display "$display" \
+        >"$log" 2>&1 &
+    shell=$!
+    wait_for 'grep -q "Using public X11 display" "$log" && [ -S "$XDG_RUNTIME_DIR/$display" ]' \
+        "$shell" "GNOME Shell" "$log" 30
+    /usr/bin/python3 "$here/windows-in-gnome-shell.py" --answers 20 && break
+    [ $attempt -lt 3 ] || { tail -n 20 "$log"; fail "GNOME Shell did not answer in $attempt starts"; }
+    echo "GNOME Shell hung as it started (start $attempt); starting it again"
+    end "$shell"
+    rm -f "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*
+    attempt=$((attempt + 1))
+done
+x_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$log" | head -n 1)
 for x_authority in "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*; do break; done
 
-# The same program as a Wayland client and as an X11 client of XWayland.
-WAYLAND_DISPLAY=lexicram-shell "$program" >"$run/wayland.log" 2>&1 &
-windows=$!
-DISPLAY=$x_display XAUTHORITY=$x_authority QT_QPA_PLATFORM=xcb "$program" >"$run/x11.log" 2>&1 &
-windows="$windows $!"
-
-/usr/bin/python3 "$here/windows-in-gnome-shell.py" "$(basename "$desktop_file")"
+# The script starts the same program as a Wayland client and as an X11
+# client of XWayland, and stops both.
+/usr/bin/python3 "$here/windows-in-gnome-shell.py" "$(basename "$desktop_file")" "$program" \
+    "$display" "$x_display" "$x_authority" "$run"
