@@ -12,6 +12,8 @@ set(LEXICRAM_INSTALLED_FILES
     share/man/man1/lexicram.1.gz
     share/doc/lexicram/copyright
     share/doc/lexicram/changelog.gz
+    share/doc/lexicram/README.md.gz
+    share/doc/lexicram/examples/first-words.lst
     share/applications/org.lexicram.Lexicram.desktop
     share/metainfo/org.lexicram.Lexicram.metainfo.xml
     share/icons/hicolor/scalable/apps/org.lexicram.Lexicram.svg)

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Makes the Debian package from a finished build and checks it as Debian
 # would: its dependencies and files, lintian, the copyright file, the manual
-# page, the modules' place and loading, the binaries' hardening, its
-# maintainer, and that making it again gives the same bytes.
+# page, the README and the sample list, the modules' place and loading, the
+# binaries' hardening, its maintainer, and that making it again gives the
+# same bytes.
 #   packaging/check-package.sh <build folder> <output folder> <module folder>
 #                              <installed tree test>
 # The module folder is relative to the prefix (lib/<multiarch>/lexicram);
@@ -96,6 +97,11 @@ grep -qxF "Copyright: $notice" "$copyright" || fail "copyright: not LICENSE's no
 diff <(sed -n '/^License: Expat$/,$p' "$copyright" | tail -n +2 | sed 's/^ \.$//; s/^ //') \
     <(sed -n '/^Copyright (c) /,$p' "$source/LICENSE" | tail -n +3) ||
     fail "copyright: the Expat licence's text is not LICENSE's"
+
+# The README is the source tree's; the sample list loads (the installed
+# tree's checks below).
+zcat "$usr/share/doc/lexicram/README.md.gz" | cmp -s - "$source/README.md" ||
+    fail "README.md.gz is not the source tree's README.md"
 
 echo "--- manual page"
 page="$usr/share/man/man1/lexicram.1.gz"

@@ -3,10 +3,12 @@
 // built for, finds its cues and its modules from its own folder, and names no
 // folder of the build machine where it could look for them. The package's
 // check runs the same on the unpacked package (LEXICRAM_INSTALLED_PREFIX).
+// The sample list shipped with the documentation loads as a word list.
 #include "app/platform/Modules.h"
 #include "app/sound/CueFiles.h"
 #include "app/sound/CuePlayerModule.h"
 #include "chart/drawing/ChartDrawing.h"
+#include "store/WordListFile.h"
 #include "tests/support/TestClasses.h"
 
 #include <QDir>
@@ -15,6 +17,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <exception>
 
 namespace {
 
@@ -81,6 +85,23 @@ private slots:
         QFETCH(QString, entry);
         QCOMPARE(FolderOfModule(qPrintable(module), qPrintable(entry)),
                  QFileInfo(Prefix + '/' + LEXICRAM_MODULE_INSTALL_DIR).canonicalFilePath());
+    }
+
+    void sampleListLoads() {
+        TWordTable table;
+        try {
+            LoadWordList(table,
+                         (Prefix + "/share/doc/lexicram/examples/first-words.lst").toStdString());
+        } catch (const std::exception& error) {
+            QFAIL(error.what());
+        }
+        QCOMPARE(CountWords(table), 8);
+        for (int slot = 1; slot <= 8; ++slot) {
+            const auto [word, definition] = GetEntry(table, slot);
+            QVERIFY(!word.empty() && !definition.empty());
+            for (const char letter : word + definition)
+                QVERIFY2(static_cast<unsigned char>(letter) < 0x80, word.c_str());
+        }
     }
 
     void namesNoFolderOfTheBuildMachine_data() {
