@@ -26,6 +26,13 @@ bench="$BUILD_DIR/bench"
 log="$bench/run.log"
 : >"$log"
 
+# The benchmarks run with a home of their own, so that what Qt and the sound
+# client keep there stays out of the settings of the user who runs them.
+home=$(realpath "$BUILD_DIR")/bench-home
+mkdir -p "$home"
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
+    XDG_DATA_HOME=$home/.local/share XDG_STATE_HOME=$home/.local/state
+
 echo "== start-up, offscreen"
 "$bench/startup/lexicram_startup_driver" --runs="$RUNS" --platform=offscreen \
     "$bench/startup/lexicram_startup_window" "$bench/startup/lexicram_startup_floor" | tee -a "$log"

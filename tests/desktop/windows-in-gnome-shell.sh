@@ -57,6 +57,8 @@ system_bus=$!
 wait_for '[ -S "$run/system-bus" ]' "$system_bus" "The system bus" "$run/system-bus.log" 30
 
 export XDG_RUNTIME_DIR="$run/runtime" HOME="$run" GSETTINGS_BACKEND=memory
+# The shell's state starts afresh in $run, not in the test's home.
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$run/system-bus"
 PATH="$(dirname "$program"):$PATH"
 export XDG_DATA_DIRS="$run/data:/usr/share" PATH
