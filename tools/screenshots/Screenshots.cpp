@@ -11,6 +11,8 @@
 #include "app/Unit1.h"
 #include "app/widgets/ListBox.h"
 #include "app/widgets/SpinEdit.h"
+#include "quiz/QuizClock.h"
+#include "quiz/QuizDraw.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -70,19 +73,20 @@ const TDemoList HebrewWords = {
 
 struct TDemo {
     const TDemoList* Words;
-    QString Answer;
+    QString Answer; // typed for the word of slot AskedSlot
+    int AskedSlot;
     QString Suffix;
 };
 
 std::optional<TDemo> DemoOf(const QString& language) {
     if (language.isEmpty())
-        return TDemo{&EnglishWords, "short-lived", ""};
+        return TDemo{&EnglishWords, "short-lived", 1, ""};
     if (language == "ru")
-        return TDemo{&RussianWords, "недолгий", "-ru"};
+        return TDemo{&RussianWords, "недолгий", 1, "-ru"};
     if (language == "ja")
-        return TDemo{&JapaneseWords, "すぐに消えること", "-ja"};
+        return TDemo{&JapaneseWords, "すぐに消えること", 1, "-ja"};
     if (language == "he")
-        return TDemo{&HebrewWords, "קצר", "-he"};
+        return TDemo{&HebrewWords, "קצר", 2, "-he"};
     return std::nullopt;
 }
 
@@ -94,6 +98,15 @@ bool SavePage(TForm1& window, QWidget* page, const QDir& folder, const QString& 
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
     return false;
+}
+
+// The first reading of the quiz's clock at which the draw among wordCount
+// slots gives that slot.
+std::uint32_t ClockDrawing(int slot, int wordCount) {
+    std::uint32_t reading = 0;
+    while (DrawSlot(reading, wordCount) != slot)
+        ++reading;
+    return reading;
 }
 
 void AnswerQuestion(TForm1& window, bool right) {
@@ -118,6 +131,10 @@ int main(int argc, char* argv[]) {
     const QString listFile = scratch.filePath("words.lst");
 
     SetUpApplication();
+    // The quiz draws from a clock that counts its readings, so that every
+    // run asks the same questions and makes the same pictures.
+    std::uint32_t clockNow = 0;
+    SetQuizClock([&clockNow] { return clockNow++; });
     TRecordingCuePlayer silentCues;
     TScriptedDialogs dialogs;
     TForm1 window;
@@ -150,6 +167,7 @@ int main(int argc, char* argv[]) {
     }
     dialogs.FileChoices << listFile;
     window.LoadQuizBtn->click();
+    clockNow = ClockDrawing(demo->AskedSlot, int(demo->Words->size()));
     window.SpinEdit1->SetValue(4);
     window.StartBtn->click();
     window.Memo1->setPlainText(demo->Answer);
@@ -161,6 +179,7 @@ int main(int argc, char* argv[]) {
         saved = SavePage(window, window.TabSheet2, folder, "graph") && saved;
     }
     Form1 = nullptr;
+    SetQuizClock({});
     for (const QString& error : dialogs.Errors)
         std::fprintf(stderr, "error box: %s\n", qPrintable(error));
     return saved && dialogs.Errors.isEmpty() ? 0 : 1;
