@@ -39,8 +39,9 @@ import tempfile
 import time
 import warnings
 
-from desktop_session import (MAIN_WINDOW, fail, require_accessibility_client,
-                             run_in_private_session, skip, start_accessibility_bus, write_list)
+from desktop_session import (SERVER_SECONDS, fail, is_main_window, last_lines,
+                             require_accessibility_client, role_of, run_in_private_session, skip,
+                             start_accessibility_bus, unless_gone, write_list)
 
 # The client library marks its names of actions as deprecated, in favour of
 # a function its bindings do not reach.
@@ -76,17 +77,27 @@ def start_sound_server(folder):
                    "set-default-sink out\n")
     environment = dict(os.environ, HOME=folder)
     environment.pop("PULSE_SERVER", None)
+    log = os.path.join(folder, "pulseaudio.log")
     # Runs as root too (CI does); it only warns then.
-    server = subprocess.Popen(
-        ["pulseaudio", "-n", "-F", script, "--exit-idle-time=-1", "--daemonize=no",
-         "--log-target=stderr"], env=environment, stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL)
+    with open(log, "w") as output:
+        server = subprocess.Popen(
+            ["pulseaudio", "-n", "-F", script, "--exit-idle-time=-1", "--daemonize=no",
+             "--log-target=stderr"], env=environment, stdout=output, stderr=subprocess.STDOUT)
     socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse", "native")
-    started = wait_until(lambda: server.poll() is not None or os.path.exists(socket))
-    if not started or server.poll() is not None:
-        server.kill()
-        skip("pulseaudio did not start")
     clients = {"PULSE_SERVER": "unix:" + socket, "PULSE_COOKIE": os.path.join(folder, "cookie")}
+
+    def answers():
+        return server.poll() is not None or subprocess.run(
+            ["pactl", "info"], env=dict(os.environ, **clients), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL).returncode == 0
+
+    if not wait_until(answers, SERVER_SECONDS) or server.poll() is not None:
+        status = server.poll()
+        server.kill()
+        server.wait()
+        ended = f" (it ended with status {status})" if status is not None else ""
+        skip(f"pulseaudio did not answer within {SERVER_SECONDS} s{ended}; its log's last"
+             f" lines:\n{last_lines(log)}")
     return server, clients
 
 
@@ -164,7 +175,7 @@ def descendants(accessible):
 
 def described(accessible):
     try:
-        return f"{accessible.get_role_name()} {accessible.get_name()!r}"
+        return f"{role_of(accessible)} {accessible.get_name()!r}"
     except Exception:
         return "(gone)"
 
@@ -189,23 +200,16 @@ class Program:
                     continue
             except Exception:
                 continue
-            window = self.window_named(application, MAIN_WINDOW, "frame")
+            window = next((w for w in children(application) if is_main_window(w)), None)
             if not window:
                 return False
             self.application = application
             self.window = window
             for control in descendants(window):
-                key = (control.get_role_name(), control.get_name())
+                key = (role_of(control), control.get_name())
                 self.controls.setdefault(key, control)
             return True
         return False
-
-    @staticmethod
-    def window_named(application, name, role):
-        for window in children(application):
-            if window.get_name() == name and window.get_role_name() == role:
-                return window
-        return None
 
     def windows(self):
         """The program's windows on screen (a file dialog stays on the bus
@@ -228,26 +232,26 @@ class Program:
             if window.get_name() != caption:
                 continue
             inside = descendants(window)
-            if any(c.get_role_name() == "label" and c.get_name() == text for c in inside):
-                return {c.get_name(): c for c in inside if c.get_role_name() == "push button"}
+            if any(role_of(c) == "label" and c.get_name() == text for c in inside):
+                return {c.get_name(): c for c in inside if role_of(c) == "push button"}
         return None
 
     def file_dialog(self):
         """The open dialog's name field and buttons, or None while it is not open."""
         for window in self.windows():
-            if window.get_role_name() != "dialog":
+            if role_of(window) != "dialog":
                 continue
             inside = descendants(window)
-            fields = [c for c in inside if c.get_role_name() == "text"
+            fields = [c for c in inside if role_of(c) == "text"
                       and c.get_name() == "File name:"]
             if fields:
-                buttons = {c.get_name(): c for c in inside if c.get_role_name() == "push button"}
+                buttons = {c.get_name(): c for c in inside if role_of(c) == "push button"}
                 return fields[0], buttons
         return None
 
     def only_main_window(self):
-        return [described(w) for w in self.windows()] == [
-            f"frame {MAIN_WINDOW!r}"]
+        windows = self.windows()
+        return len(windows) == 1 and is_main_window(windows[0])
 
     def only_control(self, role):
         found = [control for (r, _), control in self.controls.items() if r == role]
@@ -259,7 +263,7 @@ class Program:
         """The text of the Quiz page's counter."""
         for control in descendants(self.window):
             name = control.get_name() or ""
-            if control.get_role_name() == "label" and name.lower().startswith("questions left"):
+            if role_of(control) == "label" and name.lower().startswith("questions left"):
                 return name
         return None
 
@@ -286,7 +290,8 @@ class Wait:
         self.seconds = seconds
 
     def failure(self):
-        return f"program {self.program.number}: {self.what}; {self.program.state()}"
+        state = unless_gone(self.program.state) or "its window left the bus"
+        return f"program {self.program.number}: {self.what}; {state}"
 
 
 def run_side_by_side(drivers):
@@ -302,20 +307,12 @@ def run_side_by_side(drivers):
             return
         waiting[driver] = (wait, time.monotonic() + wait.seconds)
 
-    def holds(wait):
-        from gi.repository import GLib
-
-        try:
-            return wait.holds()
-        except GLib.Error:  # a window or control left the bus as it was asked
-            return None
-
     for driver in drivers:
         advance(driver, None)
     while waiting:
         moved = False
         for driver, (wait, deadline) in list(waiting.items()):
-            found = holds(wait)
+            found = unless_gone(wait.holds)
             if found:
                 advance(driver, found)
                 moved = True
@@ -438,7 +435,7 @@ def chart_tells_results(program):
 
     def chart():
         found = [c for c in descendants(program.window)
-                 if c.get_role_name() == "chart" and c.get_name() == "Results"]
+                 if role_of(c) == "chart" and c.get_name() == "Results"]
         return found and has_state(found[0], atspi().StateType.SHOWING) and found[0]
 
     found = yield Wait(program, "the Graph page shows no chart \"Results\"", chart)
