@@ -190,6 +190,21 @@ def role_of(accessible):
     return RENAMED_ROLES.get(role, role)
 
 
+def role_name_on_bus(role):
+    """What this at-spi2-core calls a role the scripts name by its older
+    name, as a screen reader says it ("push button" is "button" on 2.56)."""
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    for value in Atspi.Role.__enum_values__.values():
+        name = Atspi.role_get_name(value)
+        if RENAMED_ROLES.get(name, name) == role:
+            return name
+    return role
+
+
 def is_main_window(accessible):
     """The accessible is the program's main window."""
     return accessible.get_name() == MAIN_WINDOW and role_of(accessible) in WINDOW_ROLES
