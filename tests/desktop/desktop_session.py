@@ -46,7 +46,10 @@ def unless_gone(lookup):
 
     try:
         return lookup()
-    except GLib.Error:  # "No such object path", or its application gone
+    # The bus answers "No such object path", or that the application no
+    # longer exists; the client library says a gone object has none of the
+    # interfaces it is asked for.
+    except (GLib.Error, NotImplementedError):
         return None
 
 
@@ -223,8 +226,12 @@ def find(root, role, name=None):
 
 
 def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, text.characterCount)
+    """The accessible's text; None when it has left the bus."""
+    def read():
+        text = accessible.queryText()
+        return text.getText(0, text.characterCount)
+
+    return unless_gone(read)
 
 
 def protocol_object(interface):

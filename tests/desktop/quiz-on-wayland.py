@@ -170,7 +170,7 @@ def check_pages(program, window):
                  lambda: showing(control))
         ok(f"the page {page.name!r} shows")
         if page.name == "Information":
-            help_text = text_of(control)
+            help_text = text_of(control) or ""
             if not help_text.startswith("W E L C O M E"):
                 fail(f"the Information page's text begins {help_text[:20]!r}")
         if page.name == "Graph":
