@@ -15,6 +15,11 @@ MAIN_WINDOW = "The LEXICRAM by Orvandel"
 # How long a server the tests start (a bus, the screen reader) may take to
 # answer on a loaded machine; it answers in a second or two when idle.
 SERVER_SECONDS = 30
+# How long a call on the accessibility bus may wait for the program's answer
+# (at-spi's own 0.8 s runs out on a loaded machine, and a press whose answer
+# came late cannot be told from one not taken), and for a program that is
+# still starting.
+CALL_SECONDS = 15
 # The role names the scripts use are at-spi2-core 2.46's; 2.56 renamed one.
 RENAMED_ROLES = {"button": "push button"}
 # The roles the main window has on the bus: a frame, as Qt 6.4 gives it, or
@@ -120,6 +125,15 @@ def run_in_private_session(tools=(), programs=()):
     os.execvp("dbus-run-session", ["dbus-run-session", "--", *command])
 
 
+def _atspi():
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    return Atspi
+
+
 def last_lines(path, count=20):
     """The end of a server's log, to show why it did not answer."""
     try:
@@ -162,6 +176,7 @@ def start_accessibility_bus():
     while time.monotonic() < end and launcher.poll() is None:
         if unless_gone(registry_answers):
             log.close()
+            _atspi().set_timeout(CALL_SECONDS * 1000, SERVER_SECONDS * 1000)
             return launcher
         time.sleep(0.1)
     status = launcher.poll()
@@ -196,11 +211,7 @@ def role_of(accessible):
 def role_name_on_bus(role):
     """What this at-spi2-core calls a role the scripts name by its older
     name, as a screen reader says it ("push button" is "button" on 2.56)."""
-    import gi
-
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi
-
+    Atspi = _atspi()
     for value in Atspi.Role.__enum_values__.values():
         name = Atspi.role_get_name(value)
         if RENAMED_ROLES.get(name, name) == role:
