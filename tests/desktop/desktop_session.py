@@ -15,6 +15,10 @@ MAIN_WINDOW = "The LEXICRAM by Orvandel"
 # How long a server the tests start (a bus, the screen reader) may take to
 # answer on a loaded machine; it answers in a second or two when idle.
 SERVER_SECONDS = 30
+# How long the program may take for one step of a test (a start, a page
+# shown, an answer compared) on a loaded machine; idle, it takes well under
+# a second.
+STEP_SECONDS = 30
 # How long a call on the accessibility bus may wait for the program's answer
 # (at-spi's own 0.8 s runs out on a loaded machine, and a press whose answer
 # came late cannot be told from one not taken), and for a program that is
@@ -58,17 +62,21 @@ def unless_gone(lookup):
         return None
 
 
-def wait_for(what, found, seconds=10):
+def wait_for(what, found, seconds=STEP_SECONDS):
     """Polls until found() gives something, and returns it; fails after the
     given time. An object found() reads that left the bus meanwhile counts
     as not found yet."""
     end = time.monotonic() + seconds
-    while time.monotonic() < end:
+    while True:
+        # It looks once more when the time has run out while it slept, or
+        # while the look before took it: at least once, at or after the end.
+        out_of_time = time.monotonic() >= end
         result = unless_gone(found)
         if result:
             return result
+        if out_of_time:
+            fail(what)
         time.sleep(0.05)
-    fail(what)
 
 
 def send_keys(keys):
@@ -77,7 +85,7 @@ def send_keys(keys):
         subprocess.run(["xdotool", *command], check=True)
 
 
-def settled(refresh, expect, seconds=10, poll=0.05):
+def settled(refresh, expect, seconds=STEP_SECONDS, poll=0.05):
     """Refreshes and asks the expectation until it gives something, and gives
     it still 0.3 s later: whatever comes straight after belongs to the same
     step. Returns what it gave, or None when the time ran out."""

@@ -24,8 +24,8 @@ import sys
 import tempfile
 import time
 
-from desktop_session import (SERVER_SECONDS, fail, key_names, last_lines, role_name_on_bus,
-                             run_in_private_session, send_keys, settled, skip,
+from desktop_session import (SERVER_SECONDS, STEP_SECONDS, fail, key_names, last_lines,
+                             role_name_on_bus, run_in_private_session, send_keys, settled, skip,
                              start_accessibility_bus, write_list)
 
 ORCA = "/usr/bin/orca"
@@ -152,7 +152,7 @@ class Orca:
         return "\n".join(f"  {u!r}" for u in (self.since_step() if said is None else said)) \
             or "  nothing"
 
-    def step(self, what, keys, expect, seconds=10):
+    def step(self, what, keys, expect, seconds=STEP_SECONDS):
         """Sends the keys (one xdotool command, a list of them, or None),
         then waits until what Orca said since holds the expectation, which
         returns what it found; fails with the step's transcript otherwise."""
@@ -191,13 +191,16 @@ def said(*parts):
 
 
 def said_in_turn(*utterances):
-    """These utterances were said, in this order (others may come between)."""
+    """These utterances were said, in this order (others may come between);
+    a tuple in their place is any one of its utterances."""
+    choices = [u if isinstance(u, tuple) else (u,) for u in utterances]
+
     def expect(heard):
         at = 0
         for utterance in heard:
-            if at < len(utterances) and utterance == utterances[at]:
+            if at < len(choices) and utterance in choices[at]:
                 at += 1
-        return heard if at == len(utterances) else None
+        return heard if at == len(choices) else None
     return expect
 
 
@@ -214,8 +217,9 @@ def quiz(orca, list_path):
     button = role_name_on_bus("push button")
 
     orca.step("the window and the page tab list are announced", None,
-              said_in_turn("The LEXICRAM by Orvandel frame.", "Enter page page tab list."),
-              seconds=20)
+              said_in_turn("The LEXICRAM by Orvandel frame.",
+                           # Orca 48 says the focused tab list by its selected tab.
+                           ("Enter page page tab list.", "Enter page page tab.")))
     orca.step("Ctrl+Shift+Tab: the Graph page's tab", keys("ctrl+shift+Tab"),
               said_in_turn("Graph page tab."))
     orca.step("Tab: the chart, before any quiz", keys("Tab"),
@@ -227,11 +231,13 @@ def quiz(orca, list_path):
               said_in_turn("File name: text."))
     orca.step("the path typed, Return: the window is back, on Load Word List",
               typed_then_return(list_path),
-              said_in_turn("The LEXICRAM by Orvandel frame.", f"Load Word List {button}."),
-              seconds=20)
+              said_in_turn("The LEXICRAM by Orvandel frame.", f"Load Word List {button}."))
     orca.step("Tab: Start Test", keys("Tab"), said_in_turn(f"Start Test {button}."))
     spin = orca.step("Tab: the number of questions, named once", keys("Tab"),
-                     said_in_turn("Number of questions 1 spin button.", "From 1 to 1000."))
+                     said_in_turn(
+                         # Orca 48 says the role before the value.
+                         ("Number of questions 1 spin button.",
+                          "Number of questions spin button 1."), "From 1 to 1000."))
     if any("OF QUESTIONS" in u for u in spin):
         fail(f"the spin button is named twice:\n{orca.transcript(spin)}")
     orca.step("3 typed", keys("ctrl+a", "3"), said_in_turn("3"))

@@ -20,7 +20,7 @@ import subprocess
 import sys
 import tempfile
 
-from desktop_session import (MAIN_WINDOW, WINDOW_ROLES, fail, key_names, role_of,
+from desktop_session import (MAIN_WINDOW, STEP_SECONDS, WINDOW_ROLES, fail, key_names, role_of,
                              run_in_private_session, send_keys, settled, start_accessibility_bus,
                              write_list)
 
@@ -99,7 +99,7 @@ class Listener:
             lines.append(line)
         return "\n".join(lines) or "  nothing"
 
-    def step(self, what, keys, expect, seconds=10):
+    def step(self, what, keys, expect, seconds=STEP_SECONDS):
         """Sends the keys (one xdotool command, a list of them, or None),
         then waits until what was heard since holds the expectation, which
         returns what it found; fails with the transcript of the step

@@ -49,7 +49,7 @@ export PULSE_SERVER
 
 # The compositor takes clients once it has its monitor; the sound server
 # answers its own client.
-wait_for 'grep -q "Added virtual monitor" "$run/mutter.log" && [ -S "$run/$WAYLAND_DISPLAY" ]' \
+wait_for 'grep -qs "Added virtual monitor" "$run/mutter.log" && [ -S "$run/$WAYLAND_DISPLAY" ]' \
     "$compositor" "The compositor (mutter)" "$run/mutter.log"
 wait_for 'pactl info >/dev/null 2>&1' "$sound" "The sound server (PulseAudio)" "$run/sound.log"
 

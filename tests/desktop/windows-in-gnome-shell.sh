@@ -73,7 +73,7 @@ while :; do
     gnome-shell --wayland --headless --virtual-monitor 1280x1024 --wayland-display "$display" \
         >"$log" 2>&1 &
     shell=$!
-    if answers_within 'grep -q "Using public X11 display" "$log" && [ -S "$XDG_RUNTIME_DIR/$display" ]' \
+    if answers_within 'grep -qs "Using public X11 display" "$log" && [ -S "$XDG_RUNTIME_DIR/$display" ]' \
         "$shell" 30; then
         /usr/bin/python3 "$here/windows-in-gnome-shell.py" --answers 20 && break
     elif ! kill -0 "$shell" 2>/dev/null; then
