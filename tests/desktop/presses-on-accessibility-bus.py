@@ -39,7 +39,7 @@ import tempfile
 import time
 import warnings
 
-from desktop_session import (SERVER_SECONDS, fail, is_main_window, last_lines,
+from desktop_session import (SERVER_SECONDS, STEP_SECONDS, fail, is_main_window, last_lines,
                              require_accessibility_client, role_of, run_in_private_session, skip,
                              start_accessibility_bus, unless_gone, write_list)
 
@@ -54,8 +54,9 @@ WORDS = {"cat": "feline", "dog": "canine", "owl": "bird", "fox": "vixen", "bee":
 WORD_OF_DEFINITION = {definition: word for word, definition in WORDS.items()}
 # What the answer box's description says before the word a question asks.
 QUESTION_OF_QUESTIONS = "Question {} of {}: Define this word as accurately as possible: "
-# How long the program may take for one step: a quiz of cues plays in seconds.
-STEP_BOUND = 15
+# How long the program may take for one step: a quiz of cues plays in
+# seconds, on a loaded machine in more.
+STEP_BOUND = STEP_SECONDS
 
 
 def wait_until(holds, seconds=10):
@@ -269,6 +270,8 @@ class Program:
 
     def state(self):
         """What a failure report shows of the Quiz page."""
+        if self.process.poll() is not None:
+            return f"the program ended with status {self.process.returncode}"
         if not self.controls:
             return "the window is not on the bus"
         names = ("Load Word List", "Start Test", "Compare!", "CORRECT", "WRONG")

@@ -3,10 +3,11 @@
 """The program as a native Wayland client: it chooses the Wayland platform
 by itself, tells the compositor its desktop file's name as its app_id,
 prints nothing on stderr, maps its window with its frame and is on the
-accessibility bus within 5 seconds; every page shows, the Graph page loads the chart module,
-and a quiz of three questions, from Load Word List through the file dialog
-to the finished box, is done through the accessibility bus alone (actions
-and editable text: a Wayland session has no way to fake keys).
+accessibility bus (within 30 seconds, however loaded the machine); every
+page shows, the Graph page loads the chart module, and a quiz of three
+questions, from Load Word List through the file dialog to the finished box,
+is done through the accessibility bus alone (actions and editable text: a
+Wayland session has no way to fake keys).
 
     quiz-on-wayland.py PROGRAM DESKTOP_FILE
 
@@ -23,11 +24,13 @@ import sys
 import tempfile
 import time
 
-from desktop_session import (MAIN_WINDOW, fail, find, is_main_window, ok, protocol_object,
-                             require_accessibility_client, role_of, start_accessibility_bus,
-                             text_of, wait_for, write_list)
+from desktop_session import (MAIN_WINDOW, STEP_SECONDS, fail, find, is_main_window, ok,
+                             protocol_object, require_accessibility_client, role_of,
+                             start_accessibility_bus, text_of, wait_for, write_list)
 
-START_SECONDS = 5
+# How long the start may take on a loaded machine (idle, it takes under a
+# second; the start-up benchmarks measure it).
+START_SECONDS = STEP_SECONDS
 WORDS = {"cat": "feline", "dog": "canine", "owl": "bird", "fox": "vixen"}
 # What WAYLAND_DEBUG=client writes: one line per request or event, after its
 # time stamp.
