@@ -153,8 +153,10 @@ def do_action(accessible, name):
 
 
 def text_of(accessible):
+    # Through the interface: at-spi2-core 2.56's accessible has a get_text of
+    # its own, which gives the interface.
     try:
-        return accessible.get_text(0, -1)
+        return atspi().Text.get_text(accessible, 0, -1)
     except Exception:
         return None
 
