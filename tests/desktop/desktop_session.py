@@ -211,7 +211,9 @@ def key_names(text):
 
 def role_of(accessible):
     """The accessible's role by the name the scripts use, whichever
-    at-spi2-core names it."""
+    at-spi2-core names it; None for a child the bus no longer gives."""
+    if accessible is None:
+        return None
     role = accessible.get_role_name()
     return RENAMED_ROLES.get(role, role)
 
@@ -229,7 +231,8 @@ def role_name_on_bus(role):
 
 def is_main_window(accessible):
     """The accessible is the program's main window."""
-    return accessible.get_name() == MAIN_WINDOW and role_of(accessible) in WINDOW_ROLES
+    return (accessible is not None and accessible.get_name() == MAIN_WINDOW
+            and role_of(accessible) in WINDOW_ROLES)
 
 
 def find(root, role, name=None):

@@ -162,10 +162,13 @@ def text_of(accessible):
 
 
 def children(accessible):
+    """The children the bus gives (one that left it as it was listed is
+    None, and left out)."""
     try:
-        return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
+        found = [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
     except Exception:
         return []
+    return [child for child in found if child is not None]
 
 
 def descendants(accessible):
