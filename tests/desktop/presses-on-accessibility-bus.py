@@ -341,7 +341,8 @@ def press(program, control, twice=False):
     for sent in range(2 if twice else 1):
         if not do_action(control, "Press"):
             if sent == 0:
-                fail(f"program {program.number}: {what} did not take the press")
+                state = unless_gone(program.state) or "its window left the bus"
+                fail(f"program {program.number}: {what} did not take the press; {state}")
             return
         yield Wait(program, f"{what} never took the press", lambda: taken(control))
 

@@ -19,7 +19,10 @@ stop() {
 trap stop EXIT
 trap 'exit 130' INT TERM
 
-Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x1024}x24" -dpi 96 -nolisten tcp \
+# A key the tests press (xdotool) is held until its release reaches the
+# server; on a loaded machine that may outlast the usual 660 ms delay of key
+# repeat, and the key would come twice: the delay is XKB's longest, 65 s.
+Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x1024}x24" -dpi 96 -nolisten tcp -ardelay 65535 \
     3>"$run/display" >"$run/xvfb.log" 2>&1 &
 xvfb=$!
 # Xvfb writes its display's number once it takes clients.
