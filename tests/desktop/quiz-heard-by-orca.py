@@ -229,9 +229,12 @@ def quiz(orca, list_path):
     orca.step("Tab: Load Word List", keys("Tab"), said_in_turn(f"Load Word List {button}."))
     orca.step("Space: the file dialog, in its name field", keys("space"),
               said_in_turn("File name: text."))
+    # Each of the path's keys waits for Orca's answer before it reaches the
+    # program: a busy Orca takes a while over the forty of them.
     orca.step("the path typed, Return: the window is back, on Load Word List",
               typed_then_return(list_path),
-              said_in_turn("The LEXICRAM by Orvandel frame.", f"Load Word List {button}."))
+              said_in_turn("The LEXICRAM by Orvandel frame.", f"Load Word List {button}."),
+              seconds=2 * STEP_SECONDS)
     orca.step("Tab: Start Test", keys("Tab"), said_in_turn(f"Start Test {button}."))
     spin = orca.step("Tab: the number of questions, named once", keys("Tab"),
                      said_in_turn(
