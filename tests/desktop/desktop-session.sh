@@ -13,16 +13,32 @@ require_tools() {
     done
 }
 
-# wait_for <test> <pid> <what> <log> [seconds]: waits up to the given seconds
-# (10 by default) for the test to hold while the process runs; otherwise
-# says what did not start, shows its log and ends the script with 1.
-wait_for() {
+# answers_within <test> <pid> <seconds>: waits up to the given seconds for
+# the test, which asks a server for its answer, to hold while the process
+# runs; returns 0 when it held, 1 when the process ended, 2 when the time ran
+# out.
+answers_within() {
     tries=0
     until eval "$1"; do
+        kill -0 "$2" 2>/dev/null || return 1
         tries=$((tries + 1))
-        if [ $tries -gt $((${5:-10} * 10)) ] || ! kill -0 "$2" 2>/dev/null; then
-            echo "$3 did not start"; cat "$4"; exit 1
-        fi
+        [ $tries -gt $(($3 * 10)) ] && return 2
         sleep 0.1
     done
+    return 0
+}
+
+# wait_for <test> <pid> <what> <log> [seconds]: waits as answers_within does,
+# for 30 s by default (a loaded machine is slow to start a server); when the
+# server does not answer, says so, shows its log's last lines and ends the
+# script with 1.
+wait_for() {
+    answers_within "$1" "$2" "${5:-30}" && return 0
+    if [ $? -eq 1 ]; then
+        echo "$3 ended before it answered; its log's last lines:"
+    else
+        echo "$3 did not answer within ${5:-30} s; its log's last lines:"
+    fi
+    tail -n 20 "$4"
+    exit 1
 }

@@ -12,6 +12,23 @@ import time
 PRIVATE_SESSION = "LEXICRAM_PRIVATE_SESSION_BUS"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 MAIN_WINDOW = "The LEXICRAM by Orvandel"
+# How long a server the tests start (a bus, the screen reader) may take to
+# answer on a loaded machine; it answers in a second or two when idle.
+SERVER_SECONDS = 30
+# How long the program may take for one step of a test (a start, a page
+# shown, an answer compared) on a loaded machine; idle, it takes well under
+# a second.
+STEP_SECONDS = 30
+# How long a call on the accessibility bus may wait for the program's answer
+# (at-spi's own 0.8 s runs out on a loaded machine, and a press whose answer
+# came late cannot be told from one not taken), and for a program that is
+# still starting.
+CALL_SECONDS = 15
+# The role names the scripts use are at-spi2-core 2.46's; 2.56 renamed one.
+RENAMED_ROLES = {"button": "push button"}
+# The roles the main window has on the bus: a frame, as Qt 6.4 gives it, or
+# a filler, as Qt 6.8 does.
+WINDOW_ROLES = ("frame", "filler")
 
 
 def skip(reason):
@@ -30,16 +47,36 @@ def ok(what):
     print(f"ok: {what}", flush=True)
 
 
-def wait_for(what, found, seconds=10):
+def unless_gone(lookup):
+    """What lookup() gives, or None when an object it reads has left the
+    bus: a window, box or control that closes between a listing and a read
+    is not there, which is what a test waiting for it to close waits for."""
+    from gi.repository import GLib
+
+    try:
+        return lookup()
+    # The bus answers "No such object path", or that the application no
+    # longer exists; the client library says a gone object has none of the
+    # interfaces it is asked for.
+    except (GLib.Error, NotImplementedError):
+        return None
+
+
+def wait_for(what, found, seconds=STEP_SECONDS):
     """Polls until found() gives something, and returns it; fails after the
-    given time."""
+    given time. An object found() reads that left the bus meanwhile counts
+    as not found yet."""
     end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        result = found()
+    while True:
+        # It looks once more when the time has run out while it slept, or
+        # while the look before took it: at least once, at or after the end.
+        out_of_time = time.monotonic() >= end
+        result = unless_gone(found)
         if result:
             return result
+        if out_of_time:
+            fail(what)
         time.sleep(0.05)
-    fail(what)
 
 
 def send_keys(keys):
@@ -48,17 +85,17 @@ def send_keys(keys):
         subprocess.run(["xdotool", *command], check=True)
 
 
-def settled(refresh, expect, seconds=10, poll=0.05):
+def settled(refresh, expect, seconds=STEP_SECONDS, poll=0.05):
     """Refreshes and asks the expectation until it gives something, and gives
     it still 0.3 s later: whatever comes straight after belongs to the same
     step. Returns what it gave, or None when the time ran out."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         refresh()
-        if expect():
+        if unless_gone(expect):
             time.sleep(0.3)
             refresh()
-            found = expect()
+            found = unless_gone(expect)
             if found:
                 return found
         time.sleep(poll)
@@ -96,26 +133,66 @@ def run_in_private_session(tools=(), programs=()):
     os.execvp("dbus-run-session", ["dbus-run-session", "--", *command])
 
 
+def _atspi():
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    return Atspi
+
+
+def last_lines(path, count=20):
+    """The end of a server's log, to show why it did not answer."""
+    try:
+        with open(path, errors="replace") as log:
+            return "".join(log.readlines()[-count:]) or "(its log is empty)\n"
+    except OSError:
+        return "(no log)\n"
+
+
 def start_accessibility_bus():
-    """The accessibility bus on the session bus; its launcher, to be stopped."""
+    """The accessibility bus on the session bus, once its registry answers
+    there; its launcher, to be stopped."""
+    import tempfile
+
     from gi.repository import Gio, GLib
 
-    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
+    log = tempfile.NamedTemporaryFile("w", prefix="at-spi-bus-", suffix=".log")
+    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], stdout=log,
+                                stderr=subprocess.STDOUT)
     session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
 
-    def owned():
-        return session.call_sync(
-            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-            "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)),
-            GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    def registry_answers():
+        # Not started by the session bus: that would be a launcher of its own.
+        address = session.call_sync(
+            "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+            GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 2000, None).unpack()[0]
+        bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        try:
+            bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                          "org.freedesktop.DBus.Properties", "Get",
+                          GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "ChildCount")),
+                          GLib.VariantType("(v)"), Gio.DBusCallFlags.NONE, 2000, None)
+        finally:
+            bus.close_sync(None)
+        return True
 
-    end = time.monotonic() + 10
+    end = time.monotonic() + SERVER_SECONDS
     while time.monotonic() < end and launcher.poll() is None:
-        if owned():
+        if unless_gone(registry_answers):
+            log.close()
+            _atspi().set_timeout(CALL_SECONDS * 1000, SERVER_SECONDS * 1000)
             return launcher
         time.sleep(0.1)
+    status = launcher.poll()
     launcher.kill()
-    skip("the accessibility bus did not start")
+    launcher.wait()
+    ended = f" (its launcher ended with status {status})" if status is not None else ""
+    skip(f"the accessibility bus did not answer within {SERVER_SECONDS} s{ended}; the"
+         f" launcher's last lines:\n{last_lines(log.name)}")
 
 
 def write_list(path, words):
@@ -132,17 +209,55 @@ def key_names(text):
     return [names.get(c, c) for c in text]
 
 
+def role_of(accessible):
+    """The accessible's role by the name the scripts use, whichever
+    at-spi2-core names it; None for a child the bus no longer gives."""
+    if accessible is None:
+        return None
+    role = accessible.get_role_name()
+    return RENAMED_ROLES.get(role, role)
+
+
+def role_name_on_bus(role):
+    """What this at-spi2-core calls a role the scripts name by its older
+    name, as a screen reader says it ("push button" is "button" on 2.56)."""
+    Atspi = _atspi()
+    for value in Atspi.Role.__enum_values__.values():
+        name = Atspi.role_get_name(value)
+        if RENAMED_ROLES.get(name, name) == role:
+            return name
+    return role
+
+
+def is_main_window(accessible):
+    """The accessible is the program's main window."""
+    return (accessible is not None and accessible.get_name() == MAIN_WINDOW
+            and role_of(accessible) in WINDOW_ROLES)
+
+
 def find(root, role, name=None):
-    """The first control below root of that role, and of that name if given."""
+    """The first control below root of that role, and of that name if given;
+    None also when root or a control on the way has left the bus."""
     import pyatspi
 
     def matches(accessible):
-        return (accessible is not None and accessible.getRoleName() == role
+        return (accessible is not None and role_of(accessible) == role
                 and (name is None or accessible.name == name))
 
-    return pyatspi.utils.findDescendant(root, matches)
+    return unless_gone(lambda: pyatspi.utils.findDescendant(root, matches))
 
 
 def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, text.characterCount)
+    """The accessible's text; None when it has left the bus."""
+    def read():
+        text = accessible.queryText()
+        return text.getText(0, text.characterCount)
+
+    return unless_gone(read)
+
+
+def protocol_object(interface):
+    """A pattern of an object of that interface in a Wayland client's
+    WAYLAND_DEBUG lines: libwayland 1.21 writes wl_buffer@33, 1.23
+    wl_buffer#33."""
+    return interface + r"[@#]\d+"

@@ -39,8 +39,9 @@ import tempfile
 import time
 import warnings
 
-from desktop_session import (MAIN_WINDOW, fail, require_accessibility_client,
-                             run_in_private_session, skip, start_accessibility_bus, write_list)
+from desktop_session import (SERVER_SECONDS, STEP_SECONDS, fail, is_main_window, last_lines,
+                             require_accessibility_client, role_of, run_in_private_session, skip,
+                             start_accessibility_bus, unless_gone, write_list)
 
 # The client library marks its names of actions as deprecated, in favour of
 # a function its bindings do not reach.
@@ -53,8 +54,9 @@ WORDS = {"cat": "feline", "dog": "canine", "owl": "bird", "fox": "vixen", "bee":
 WORD_OF_DEFINITION = {definition: word for word, definition in WORDS.items()}
 # What the answer box's description says before the word a question asks.
 QUESTION_OF_QUESTIONS = "Question {} of {}: Define this word as accurately as possible: "
-# How long the program may take for one step: a quiz of cues plays in seconds.
-STEP_BOUND = 15
+# How long the program may take for one step: a quiz of cues plays in
+# seconds, on a loaded machine in more.
+STEP_BOUND = STEP_SECONDS
 
 
 def wait_until(holds, seconds=10):
@@ -76,17 +78,27 @@ def start_sound_server(folder):
                    "set-default-sink out\n")
     environment = dict(os.environ, HOME=folder)
     environment.pop("PULSE_SERVER", None)
+    log = os.path.join(folder, "pulseaudio.log")
     # Runs as root too (CI does); it only warns then.
-    server = subprocess.Popen(
-        ["pulseaudio", "-n", "-F", script, "--exit-idle-time=-1", "--daemonize=no",
-         "--log-target=stderr"], env=environment, stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL)
+    with open(log, "w") as output:
+        server = subprocess.Popen(
+            ["pulseaudio", "-n", "-F", script, "--exit-idle-time=-1", "--daemonize=no",
+             "--log-target=stderr"], env=environment, stdout=output, stderr=subprocess.STDOUT)
     socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse", "native")
-    started = wait_until(lambda: server.poll() is not None or os.path.exists(socket))
-    if not started or server.poll() is not None:
-        server.kill()
-        skip("pulseaudio did not start")
     clients = {"PULSE_SERVER": "unix:" + socket, "PULSE_COOKIE": os.path.join(folder, "cookie")}
+
+    def answers():
+        return server.poll() is not None or subprocess.run(
+            ["pactl", "info"], env=dict(os.environ, **clients), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL).returncode == 0
+
+    if not wait_until(answers, SERVER_SECONDS) or server.poll() is not None:
+        status = server.poll()
+        server.kill()
+        server.wait()
+        ended = f" (it ended with status {status})" if status is not None else ""
+        skip(f"pulseaudio did not answer within {SERVER_SECONDS} s{ended}; its log's last"
+             f" lines:\n{last_lines(log)}")
     return server, clients
 
 
@@ -141,17 +153,22 @@ def do_action(accessible, name):
 
 
 def text_of(accessible):
+    # Through the interface: at-spi2-core 2.56's accessible has a get_text of
+    # its own, which gives the interface.
     try:
-        return accessible.get_text(0, -1)
+        return atspi().Text.get_text(accessible, 0, -1)
     except Exception:
         return None
 
 
 def children(accessible):
+    """The children the bus gives (one that left it as it was listed is
+    None, and left out)."""
     try:
-        return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
+        found = [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
     except Exception:
         return []
+    return [child for child in found if child is not None]
 
 
 def descendants(accessible):
@@ -164,7 +181,7 @@ def descendants(accessible):
 
 def described(accessible):
     try:
-        return f"{accessible.get_role_name()} {accessible.get_name()!r}"
+        return f"{role_of(accessible)} {accessible.get_name()!r}"
     except Exception:
         return "(gone)"
 
@@ -189,23 +206,16 @@ class Program:
                     continue
             except Exception:
                 continue
-            window = self.window_named(application, MAIN_WINDOW, "frame")
+            window = next((w for w in children(application) if is_main_window(w)), None)
             if not window:
                 return False
             self.application = application
             self.window = window
             for control in descendants(window):
-                key = (control.get_role_name(), control.get_name())
+                key = (role_of(control), control.get_name())
                 self.controls.setdefault(key, control)
             return True
         return False
-
-    @staticmethod
-    def window_named(application, name, role):
-        for window in children(application):
-            if window.get_name() == name and window.get_role_name() == role:
-                return window
-        return None
 
     def windows(self):
         """The program's windows on screen (a file dialog stays on the bus
@@ -228,26 +238,26 @@ class Program:
             if window.get_name() != caption:
                 continue
             inside = descendants(window)
-            if any(c.get_role_name() == "label" and c.get_name() == text for c in inside):
-                return {c.get_name(): c for c in inside if c.get_role_name() == "push button"}
+            if any(role_of(c) == "label" and c.get_name() == text for c in inside):
+                return {c.get_name(): c for c in inside if role_of(c) == "push button"}
         return None
 
     def file_dialog(self):
         """The open dialog's name field and buttons, or None while it is not open."""
         for window in self.windows():
-            if window.get_role_name() != "dialog":
+            if role_of(window) != "dialog":
                 continue
             inside = descendants(window)
-            fields = [c for c in inside if c.get_role_name() == "text"
+            fields = [c for c in inside if role_of(c) == "text"
                       and c.get_name() == "File name:"]
             if fields:
-                buttons = {c.get_name(): c for c in inside if c.get_role_name() == "push button"}
+                buttons = {c.get_name(): c for c in inside if role_of(c) == "push button"}
                 return fields[0], buttons
         return None
 
     def only_main_window(self):
-        return [described(w) for w in self.windows()] == [
-            f"frame {MAIN_WINDOW!r}"]
+        windows = self.windows()
+        return len(windows) == 1 and is_main_window(windows[0])
 
     def only_control(self, role):
         found = [control for (r, _), control in self.controls.items() if r == role]
@@ -259,12 +269,14 @@ class Program:
         """The text of the Quiz page's counter."""
         for control in descendants(self.window):
             name = control.get_name() or ""
-            if control.get_role_name() == "label" and name.lower().startswith("questions left"):
+            if role_of(control) == "label" and name.lower().startswith("questions left"):
                 return name
         return None
 
     def state(self):
         """What a failure report shows of the Quiz page."""
+        if self.process.poll() is not None:
+            return f"the program ended with status {self.process.returncode}"
         if not self.controls:
             return "the window is not on the bus"
         names = ("Load Word List", "Start Test", "Compare!", "CORRECT", "WRONG")
@@ -286,7 +298,8 @@ class Wait:
         self.seconds = seconds
 
     def failure(self):
-        return f"program {self.program.number}: {self.what}; {self.program.state()}"
+        state = unless_gone(self.program.state) or "its window left the bus"
+        return f"program {self.program.number}: {self.what}; {state}"
 
 
 def run_side_by_side(drivers):
@@ -302,20 +315,12 @@ def run_side_by_side(drivers):
             return
         waiting[driver] = (wait, time.monotonic() + wait.seconds)
 
-    def holds(wait):
-        from gi.repository import GLib
-
-        try:
-            return wait.holds()
-        except GLib.Error:  # a window or control left the bus as it was asked
-            return None
-
     for driver in drivers:
         advance(driver, None)
     while waiting:
         moved = False
         for driver, (wait, deadline) in list(waiting.items()):
-            found = holds(wait)
+            found = unless_gone(wait.holds)
             if found:
                 advance(driver, found)
                 moved = True
@@ -336,7 +341,8 @@ def press(program, control, twice=False):
     for sent in range(2 if twice else 1):
         if not do_action(control, "Press"):
             if sent == 0:
-                fail(f"program {program.number}: {what} did not take the press")
+                state = unless_gone(program.state) or "its window left the bus"
+                fail(f"program {program.number}: {what} did not take the press; {state}")
             return
         yield Wait(program, f"{what} never took the press", lambda: taken(control))
 
@@ -438,7 +444,7 @@ def chart_tells_results(program):
 
     def chart():
         found = [c for c in descendants(program.window)
-                 if c.get_role_name() == "chart" and c.get_name() == "Results"]
+                 if role_of(c) == "chart" and c.get_name() == "Results"]
         return found and has_state(found[0], atspi().StateType.SHOWING) and found[0]
 
     found = yield Wait(program, "the Graph page shows no chart \"Results\"", chart)

@@ -24,10 +24,14 @@ import sys
 import tempfile
 import time
 
-from desktop_session import (fail, key_names, run_in_private_session, send_keys, settled,
-                             skip, start_accessibility_bus, write_list)
+from desktop_session import (SERVER_SECONDS, STEP_SECONDS, fail, key_names, last_lines,
+                             role_name_on_bus, run_in_private_session, send_keys, settled, skip,
+                             start_accessibility_bus, write_list)
 
 ORCA = "/usr/bin/orca"
+# Orca is started again when it does not answer: a start on a loaded
+# machine may hang.
+STARTS = 2
 
 # Three words, so that each is asked; a definition longer than the expected
 # answer box's first line must be heard whole.
@@ -58,9 +62,15 @@ sys.argv = [sys.argv[2]]
 sys.exit(main())
 """
 
-# Orca's log of an utterance: its text, then the voice's settings. An echo of
-# a key the user pressed, or of a character, has a blank before them.
+# Orca's log of an utterance: its text, then the voice's settings. Orca 43
+# writes a blank before the settings of an echo of a key the user pressed, or
+# of a character, and none before those of speech; Orca 48 writes one before
+# both, and its speech follows its line "SPEECH: Speak".
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?( ?)(?:\{.*\})?$")
+SPEAK = re.compile(r" - SPEECH: Speak\b")
+# The lines of Orca's speech module that come between "SPEECH: Speak" and
+# what it says.
+SPEECH_LINE = re.compile(r" - SPEECH: ")
 
 
 class Orca:
@@ -69,28 +79,44 @@ class Orca:
     def __init__(self, folder):
         self.log_path = os.environ.get("LEXICRAM_ORCA_DEBUG_FILE") or os.path.join(
             folder, "orca-debug.out")
-        self.log = None
-        self.partial = ""
-        self.said = []  # what Orca said of the program, echoes of keys left out
-        self.with_echoes = []
         self.step_start = 0
         self.echoes_start = 0
-        # A debug file left from an earlier run would be read before Orca
-        # empties it.
+        self.errors_path = os.path.join(folder, "orca.err")
+        self.errors = None
+        self.process = None
+        # Orca answers once it has said it is on: it listens to the bus then.
+        # (what Orca said of the program is in said, echoes of keys left out)
+        for start in range(1, STARTS + 1):
+            self.start()
+            end = time.monotonic() + SERVER_SECONDS
+            while time.monotonic() < end and self.process.poll() is None:
+                self.read()
+                if any("Screen reader on" in u for u in self.said):
+                    return
+                time.sleep(0.1)
+            status = self.process.poll()
+            self.stop()
+            if start < STARTS:
+                print(f"Orca did not answer in start {start}; starting it again", flush=True)
+        how = (f"ended with status {status} before it answered" if status is not None
+               else f"did not answer (say \"Screen reader on\") within {SERVER_SECONDS} s")
+        skip(f"Orca {how} in {STARTS} starts; the last one's debug output ends:\n{self.tail()}"
+             f"and its error output:\n{last_lines(self.errors_path)}")
+
+    def start(self):
+        # A debug file left from an earlier run or start would be read
+        # before Orca empties it.
         if os.path.exists(self.log_path):
             os.remove(self.log_path)
-        self.errors = open(os.path.join(folder, "orca.err"), "w")
+        self.log = None
+        self.partial = ""
+        self.speaking = False  # what Orca writes now is speech (Orca 48)
+        self.said = []
+        self.with_echoes = []
+        self.errors = open(self.errors_path, "w")
         self.process = subprocess.Popen(
             [sys.executable, "-c", ORCA_LAUNCHER, self.log_path, ORCA],
             stdout=subprocess.DEVNULL, stderr=self.errors)
-        end = time.monotonic() + 20
-        while time.monotonic() < end and self.process.poll() is None:
-            self.read()
-            if any("Screen reader on" in u for u in self.said):
-                return
-            time.sleep(0.1)
-        self.stop()
-        skip("Orca did not start:\n" + self.tail())
 
     def read(self):
         if self.log is None:
@@ -102,8 +128,12 @@ class Orca:
         for line in lines:
             spoken = SPOKEN.search(line)
             if not spoken:
+                if SPEAK.search(line):
+                    self.speaking = True
+                elif not SPEECH_LINE.search(line):
+                    self.speaking = False
                 continue
-            echo = bool(spoken.group(2))
+            echo = bool(spoken.group(2)) and not self.speaking
             self.with_echoes.append(("echo: " if echo else "") + spoken.group(1))
             if not echo:
                 self.said.append(spoken.group(1))
@@ -122,7 +152,7 @@ class Orca:
         return "\n".join(f"  {u!r}" for u in (self.since_step() if said is None else said)) \
             or "  nothing"
 
-    def step(self, what, keys, expect, seconds=10):
+    def step(self, what, keys, expect, seconds=STEP_SECONDS):
         """Sends the keys (one xdotool command, a list of them, or None),
         then waits until what Orca said since holds the expectation, which
         returns what it found; fails with the step's transcript otherwise."""
@@ -147,7 +177,10 @@ class Orca:
                 self.process.wait()
         if self.log:
             self.log.close()
-        self.errors.close()
+            self.log = None
+        if self.errors:
+            self.errors.close()
+            self.errors = None
 
 
 def said(*parts):
@@ -158,13 +191,16 @@ def said(*parts):
 
 
 def said_in_turn(*utterances):
-    """These utterances were said, in this order (others may come between)."""
+    """These utterances were said, in this order (others may come between);
+    a tuple in their place is any one of its utterances."""
+    choices = [u if isinstance(u, tuple) else (u,) for u in utterances]
+
     def expect(heard):
         at = 0
         for utterance in heard:
-            if at < len(utterances) and utterance == utterances[at]:
+            if at < len(choices) and utterance in choices[at]:
                 at += 1
-        return heard if at == len(utterances) else None
+        return heard if at == len(choices) else None
     return expect
 
 
@@ -177,30 +213,38 @@ def typed_then_return(text):
 
 def quiz(orca, list_path):
     keys = lambda *k: ["key", "--delay", "100", *k]  # noqa: E731
+    # Orca says a role by the bus's name of it.
+    button = role_name_on_bus("push button")
 
     orca.step("the window and the page tab list are announced", None,
-              said_in_turn("The LEXICRAM by Orvandel frame.", "Enter page page tab list."),
-              seconds=20)
+              said_in_turn("The LEXICRAM by Orvandel frame.",
+                           # Orca 48 says the focused tab list by its selected tab.
+                           ("Enter page page tab list.", "Enter page page tab.")))
     orca.step("Ctrl+Shift+Tab: the Graph page's tab", keys("ctrl+shift+Tab"),
               said_in_turn("Graph page tab."))
     orca.step("Tab: the chart, before any quiz", keys("Tab"),
               said_in_turn("Results chart.", "No quiz finished yet."))
     orca.step("Shift+Tab, Ctrl+Tab twice: the Quiz page's tab",
               keys("shift+Tab", "ctrl+Tab", "ctrl+Tab"), said_in_turn("Quiz page page tab."))
-    orca.step("Tab: Load Word List", keys("Tab"), said_in_turn("Load Word List push button."))
+    orca.step("Tab: Load Word List", keys("Tab"), said_in_turn(f"Load Word List {button}."))
     orca.step("Space: the file dialog, in its name field", keys("space"),
               said_in_turn("File name: text."))
+    # Each of the path's keys waits for Orca's answer before it reaches the
+    # program: a busy Orca takes a while over the forty of them.
     orca.step("the path typed, Return: the window is back, on Load Word List",
               typed_then_return(list_path),
-              said_in_turn("The LEXICRAM by Orvandel frame.", "Load Word List push button."),
-              seconds=20)
-    orca.step("Tab: Start Test", keys("Tab"), said_in_turn("Start Test push button."))
+              said_in_turn("The LEXICRAM by Orvandel frame.", f"Load Word List {button}."),
+              seconds=2 * STEP_SECONDS)
+    orca.step("Tab: Start Test", keys("Tab"), said_in_turn(f"Start Test {button}."))
     spin = orca.step("Tab: the number of questions, named once", keys("Tab"),
-                     said_in_turn("Number of questions 1 spin button.", "From 1 to 1000."))
+                     said_in_turn(
+                         # Orca 48 says the role before the value.
+                         ("Number of questions 1 spin button.",
+                          "Number of questions spin button 1."), "From 1 to 1000."))
     if any("OF QUESTIONS" in u for u in spin):
         fail(f"the spin button is named twice:\n{orca.transcript(spin)}")
     orca.step("3 typed", keys("ctrl+a", "3"), said_in_turn("3"))
-    orca.step("Shift+Tab: Start Test", keys("shift+Tab"), said_in_turn("Start Test push button."))
+    orca.step("Shift+Tab: Start Test", keys("shift+Tab"), said_in_turn(f"Start Test {button}."))
 
     asked = []
     for question, verdict in ((1, "CORRECT"), (2, "WRONG"), (3, "CORRECT")):
@@ -217,7 +261,7 @@ def quiz(orca, list_path):
 
         orca.step("an answer typed, Shift+Tab: Compare!",
                   [["type", "--delay", "40", "my answer"], keys("shift+Tab")],
-                  said_in_turn("Compare! push button."))
+                  said_in_turn(f"Compare! {button}."))
         answer = WORDS[word] + "."
         heard = orca.step(f"Space on Compare!: the expected answer {answer!r}, once",
                           keys("space"),
@@ -225,16 +269,16 @@ def quiz(orca, list_path):
         if heard.count(answer) != 1:
             fail(f"the expected answer was not said once:\n{orca.transcript(heard)}")
         orca.step("Tab: CORRECT, told as an action", keys("Tab"),
-                  said_in_turn("CORRECT push button.", "Grade your answer as right."))
+                  said_in_turn(f"CORRECT {button}.", "Grade your answer as right."))
         if verdict == "WRONG":
             orca.step("Tab: WRONG, told as an action", keys("Tab"),
-                      said_in_turn("WRONG push button.", "Grade your answer as wrong."))
+                      said_in_turn(f"WRONG {button}.", "Grade your answer as wrong."))
 
     orca.step("Space: the finished box", keys("space"),
               said_in_turn("alert Information.", "You have finished your quiz!",
-                           "OK push button."))
+                           f"OK {button}."))
     orca.step("Space closes it: the window is back, on Load Word List", keys("space"),
-              said_in_turn("The LEXICRAM by Orvandel frame.", "Load Word List push button."))
+              said_in_turn("The LEXICRAM by Orvandel frame.", f"Load Word List {button}."))
     orca.step("Ctrl+Tab twice: the Graph page, its chart tells the last quiz",
               keys("ctrl+Tab", "ctrl+Tab"),
               said_in_turn("Results chart.", "Last quiz: 2 right, 1 wrong. 1 quiz in all."))

@@ -20,8 +20,9 @@ import subprocess
 import sys
 import tempfile
 
-from desktop_session import (MAIN_WINDOW, fail, key_names, run_in_private_session, send_keys,
-                             settled, start_accessibility_bus, write_list)
+from desktop_session import (MAIN_WINDOW, STEP_SECONDS, WINDOW_ROLES, fail, key_names, role_of,
+                             run_in_private_session, send_keys, settled, start_accessibility_bus,
+                             write_list)
 
 
 # The list the quiz is taken from, and a list of the same file name in the
@@ -56,7 +57,7 @@ class Listener:
             source = event.source
             kind = event.type.split(":")
             entry = {"event": "focus" if kind[-1] == "focused" else kind[-1],
-                     "role": source.getRoleName(), "name": source.name,
+                     "role": role_of(source), "name": source.name,
                      "description": source.description,
                      "texts": []}
             if entry["event"] == "activate":
@@ -98,7 +99,7 @@ class Listener:
             lines.append(line)
         return "\n".join(lines) or "  nothing"
 
-    def step(self, what, keys, expect, seconds=10):
+    def step(self, what, keys, expect, seconds=STEP_SECONDS):
         """Sends the keys (one xdotool command, a list of them, or None),
         then waits until what was heard since holds the expectation, which
         returns what it found; fails with the transcript of the step
@@ -150,14 +151,15 @@ def value_of(role, name, value):
     return expect
 
 
-def window_then_focus(window_role, window_name, role, name, texts=()):
-    """The window is activated, and then the focus lands on the control."""
+def window_then_focus(window_roles, window_name, role, name, texts=()):
+    """The window, of one of those roles, is activated, and then the focus
+    lands on the control."""
     def expect(heard):
         windows = [i for i, e in enumerate(heard) if e["event"] == "activate"]
         if not windows:
             return None
         window = heard[windows[-1]]
-        if window["role"] != window_role or (window_name and window["name"] != window_name):
+        if window["role"] not in window_roles or (window_name and window["name"] != window_name):
             return None
         if any(text not in window["texts"] for text in texts):
             return None
@@ -176,7 +178,7 @@ def quiz(listener, list_path):
     keys = lambda *k: ["key", "--delay", "60", *k]  # noqa: E731
 
     listener.step("the window is active, with the focus in it", None,
-                  window_then_focus("frame", MAIN_WINDOW, "page tab list", "Enter page"))
+                  window_then_focus(WINDOW_ROLES, MAIN_WINDOW, "page tab list", "Enter page"))
     listener.step(
         "Ctrl+Tab shows the Quiz page, and the tab list is renamed after it", keys("ctrl+Tab"),
         lambda heard: any(e["event"] == "accessible-name" and e["role"] == "page tab list"
@@ -185,12 +187,12 @@ def quiz(listener, list_path):
     listener.step("Tab reaches Load Word List", keys("Tab"),
                   focus_on("push button", "Load Word List"))
     listener.step("Space opens the file dialog, focus in its name field", keys("space"),
-                  window_then_focus("dialog", None, "text", "File name:"))
+                  window_then_focus(("dialog",), None, "text", "File name:"))
     listener.step(
         "the typed full path, Return at once: the first Return opens it, the window is back,"
         " focus on Load Word List",
         typed_then_return(list_path),
-        window_then_focus("frame", MAIN_WINDOW, "push button", "Load Word List"))
+        window_then_focus(WINDOW_ROLES, MAIN_WINDOW, "push button", "Load Word List"))
     listener.step("Tab reaches Start Test, enabled by the load", keys("Tab"),
                   focus_on("push button", "Start Test"))
     listener.step("Tab reaches the number of questions", keys("Tab"),
@@ -236,13 +238,13 @@ def quiz(listener, list_path):
     listener.step("the last verdict takes the focus to Load Word List and shows the finished box,"
                   " focus on its button", next_keys,
                   only_focus_on("push button", "OK",
-                                window_then_focus("alert", "Information", "push button", "OK",
+                                window_then_focus(("alert",), "Information", "push button", "OK",
                                                   texts=["You have finished your quiz!"]),
                                 ("push button", "Load Word List")))
     listener.step("Space closes the box: the window is back, focus on Load Word List and nowhere"
                   " else", keys("space"),
                   only_focus_on("push button", "Load Word List",
-                                window_then_focus("frame", MAIN_WINDOW, "push button",
+                                window_then_focus(WINDOW_ROLES, MAIN_WINDOW, "push button",
                                                   "Load Word List")))
 
 

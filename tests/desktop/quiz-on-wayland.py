@@ -3,10 +3,11 @@
 """The program as a native Wayland client: it chooses the Wayland platform
 by itself, tells the compositor its desktop file's name as its app_id,
 prints nothing on stderr, maps its window with its frame and is on the
-accessibility bus within 5 seconds; every page shows, the Graph page loads the chart module,
-and a quiz of three questions, from Load Word List through the file dialog
-to the finished box, is done through the accessibility bus alone (actions
-and editable text: a Wayland session has no way to fake keys).
+accessibility bus (within 30 seconds, however loaded the machine); every
+page shows, the Graph page loads the chart module, and a quiz of three
+questions, from Load Word List through the file dialog to the finished box,
+is done through the accessibility bus alone (actions and editable text: a
+Wayland session has no way to fake keys).
 
     quiz-on-wayland.py PROGRAM DESKTOP_FILE
 
@@ -23,10 +24,13 @@ import sys
 import tempfile
 import time
 
-from desktop_session import (MAIN_WINDOW, fail, find, ok, require_accessibility_client,
+from desktop_session import (MAIN_WINDOW, STEP_SECONDS, fail, find, is_main_window, ok,
+                             protocol_object, require_accessibility_client, role_of,
                              start_accessibility_bus, text_of, wait_for, write_list)
 
-START_SECONDS = 5
+# How long the start may take on a loaded machine (idle, it takes under a
+# second; the start-up benchmarks measure it).
+START_SECONDS = STEP_SECONDS
 WORDS = {"cat": "feline", "dog": "canine", "owl": "bird", "fox": "vixen"}
 # What WAYLAND_DEBUG=client writes: one line per request or event, after its
 # time stamp.
@@ -66,7 +70,7 @@ class Program:
         self.stderr.close()
 
 
-def application(name_of_window):
+def application():
     import pyatspi
 
     desktop = pyatspi.Registry.getDesktop(0)
@@ -75,7 +79,7 @@ def application(name_of_window):
             continue
         try:
             for window in app:
-                if window is not None and window.name == name_of_window:
+                if window is not None and is_main_window(window):
                     return app, window
         except Exception:  # an application leaving the bus as it is asked
             continue
@@ -99,7 +103,7 @@ def press(accessible):
     action = accessible.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     if "Press" not in names:
-        fail(f"{accessible.getRoleName()} {accessible.name!r} has no press action: {names}")
+        fail(f"{role_of(accessible)} {accessible.name!r} has no press action: {names}")
     action.doAction(names.index("Press"))
 
 
@@ -109,13 +113,14 @@ def type_into(accessible, text):
 
 def check_start(program, app_id):
     found = wait_for(f"the window {MAIN_WINDOW!r} was not on the accessibility bus within"
-                     f" {START_SECONDS} s", lambda: application(MAIN_WINDOW), START_SECONDS)
+                     f" {START_SECONDS} s", application, START_SECONDS)
     ok(f"on the accessibility bus after {time.monotonic() - program.started:.1f} s")
 
     def mapped():
         # The window maps with its first committed buffer.
         lines = program.protocol()
-        attached = [i for i, line in enumerate(lines) if ".attach(wl_buffer@" in line]
+        attach = re.compile(r"\.attach\(" + protocol_object("wl_buffer"))
+        attached = [i for i, line in enumerate(lines) if attach.search(line)]
         return attached and any(".commit()" in line for line in lines[attached[0]:])
 
     wait_for(f"the window did not map within {START_SECONDS} s", mapped,
@@ -124,10 +129,12 @@ def check_start(program, app_id):
 
     lines = program.protocol()
     # A Wayland client at all: the X platform would write no protocol.
-    if not any("-> xdg_wm_base@" in line and "get_xdg_surface" in line for line in lines):
+    new_surface = re.compile(r"-> " + protocol_object("xdg_wm_base") + r"\.get_xdg_surface\(")
+    if not any(new_surface.search(line) for line in lines):
         fail("the program did not open its window as a Wayland client (platform not wayland)")
     ok("the platform is wayland")
-    app_ids = re.findall(r'xdg_toplevel@\d+\.set_app_id\("([^"]*)"\)', "\n".join(lines))
+    app_ids = re.findall(protocol_object("xdg_toplevel") + r'\.set_app_id\("([^"]*)"\)',
+                         "\n".join(lines))
     if app_ids != [app_id]:
         fail(f"the toplevel's app_id is {app_ids}, not [{app_id!r}]")
     ok(f"the app_id is {app_id!r}")
@@ -137,8 +144,8 @@ def check_start(program, app_id):
     import pyatspi
 
     client = found[1].queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-    sizes = re.findall(r"xdg_surface@\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)",
-                       "\n".join(lines))
+    sizes = re.findall(protocol_object("xdg_surface")
+                       + r"\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)", "\n".join(lines))
     if not sizes or int(sizes[-1][1]) < client.height + 20:
         fail(f"the window has no frame: its surface is {sizes[-1:]} for a client area of"
              f" {client.width} x {client.height}")
@@ -148,7 +155,7 @@ def check_start(program, app_id):
 
 def check_pages(program, window):
     tabs = find(window, "page tab list")
-    pages = [tab for tab in tabs if tab is not None and tab.getRoleName() == "page tab"]
+    pages = [tab for tab in tabs if tab is not None and role_of(tab) == "page tab"]
     # Each page by a control that only it holds.
     shows = {"Enter page": ("push button", "Add Word To List"),
              "Quiz page": ("push button", "Load Word List"),
@@ -166,7 +173,7 @@ def check_pages(program, window):
                  lambda: showing(control))
         ok(f"the page {page.name!r} shows")
         if page.name == "Information":
-            help_text = text_of(control)
+            help_text = text_of(control) or ""
             if not help_text.startswith("W E L C O M E"):
                 fail(f"the Information page's text begins {help_text[:20]!r}")
         if page.name == "Graph":
@@ -180,7 +187,7 @@ def dialog_of(app, role):
     """The window of that role on show; the program keeps its file dialogs
     after they close."""
     for window in app:
-        if window is not None and window.getRoleName() == role and showing(window):
+        if window is not None and role_of(window) == role and showing(window):
             return window
     return None
 

@@ -19,10 +19,14 @@ stop() {
 trap stop EXIT
 trap 'exit 130' INT TERM
 
-Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x1024}x24" -dpi 96 -nolisten tcp \
+# A key the tests press (xdotool) is held until its release reaches the
+# server; on a loaded machine that may outlast the usual 660 ms delay of key
+# repeat, and the key would come twice: the delay is XKB's longest, 65 s.
+Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x1024}x24" -dpi 96 -nolisten tcp -ardelay 65535 \
     3>"$run/display" >"$run/xvfb.log" 2>&1 &
 xvfb=$!
-wait_for '[ -s "$run/display" ]' "$xvfb" "The X server" "$run/xvfb.log"
+# Xvfb writes its display's number once it takes clients.
+wait_for '[ -s "$run/display" ]' "$xvfb" "The X server (Xvfb)" "$run/xvfb.log"
 DISPLAY=:$(cat "$run/display")
 export DISPLAY
 QT_QPA_PLATFORM=xcb
@@ -32,7 +36,7 @@ export QT_QPA_PLATFORM
 # mapped before then may never be managed.
 openbox --sm-disable --startup "touch $run/wm-ready" >"$run/openbox.log" 2>&1 &
 wm=$!
-wait_for '[ -e "$run/wm-ready" ]' "$wm" "The window manager" "$run/openbox.log"
+wait_for '[ -e "$run/wm-ready" ]' "$wm" "The window manager (openbox)" "$run/openbox.log"
 
 "$@"
 status=$?

@@ -7,12 +7,12 @@
 #   [SCREEN=WxH] run-on-wayland.sh COMMAND [ARGS...]   (default 1280x1024)
 # COMMAND runs with WAYLAND_DISPLAY set and DISPLAY and QT_QPA_PLATFORM unset,
 # so a Qt program chooses its platform as it would in a Wayland session.
-# Exit status: COMMAND's, or 77 (skipped) when mutter, dbus-run-session or
-# pulseaudio is not installed, unless CI is set: a CI run must not skip these
-# tests.
+# Exit status: COMMAND's, or 77 (skipped) when mutter, dbus-run-session,
+# pulseaudio or pactl is not installed, unless CI is set: a CI run must not
+# skip these tests.
 set -u
 . "$(dirname "$0")/desktop-session.sh"
-require_tools mutter dbus-run-session pulseaudio
+require_tools mutter dbus-run-session pulseaudio pactl
 
 # The same script, inside the session bus, does the work.
 if [ -z "${LEXICRAM_WAYLAND_SESSION:-}" ]; then
@@ -47,10 +47,11 @@ sound=$!
 PULSE_SERVER="unix:$run/pulse/native"
 export PULSE_SERVER
 
-# The compositor takes clients once it has its monitor.
-wait_for 'grep -q "Added virtual monitor" "$run/mutter.log" && [ -S "$run/$WAYLAND_DISPLAY" ]' \
-    "$compositor" "The compositor" "$run/mutter.log" 20
-wait_for '[ -S "$run/pulse/native" ]' "$sound" "The sound server" "$run/sound.log" 20
+# The compositor takes clients once it has its monitor; the sound server
+# answers its own client.
+wait_for 'grep -qs "Added virtual monitor" "$run/mutter.log" && [ -S "$run/$WAYLAND_DISPLAY" ]' \
+    "$compositor" "The compositor (mutter)" "$run/mutter.log"
+wait_for 'pactl info >/dev/null 2>&1' "$sound" "The sound server (PulseAudio)" "$run/sound.log"
 
 "$@"
 status=$?

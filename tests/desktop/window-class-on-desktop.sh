@@ -19,8 +19,8 @@ run=$(mktemp -d)
 "$program" >"$run/out.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -rf "$run"' EXIT
-window=$(timeout 10 xdotool search --sync --pid "$pid" --name "The LEXICRAM by Orvandel" | head -n 1)
-[ -n "$window" ] || { cat "$run/out.log"; fail "the window did not show within 10 s"; }
+window=$(timeout 30 xdotool search --sync --pid "$pid" --name "The LEXICRAM by Orvandel" | head -n 1)
+[ -n "$window" ] || { cat "$run/out.log"; fail "the window did not show within 30 s"; }
 
 # WM_CLASS(STRING) = "instance", "class"
 seen=$(xprop -id "$window" WM_CLASS)

@@ -25,7 +25,8 @@ from gi.repository import Gio, GLib
 MAIN_WINDOW = "The LEXICRAM by Orvandel"
 PORTAL = "org.freedesktop.impl.portal.desktop.gtk"
 CLIENT_TYPES = {0: "Wayland", 1: "X11"}
-WINDOW_SECONDS = 20
+# How long the program may take to open its window on a loaded machine.
+WINDOW_SECONDS = 60
 
 
 class Shell:

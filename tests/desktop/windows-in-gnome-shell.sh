@@ -14,7 +14,7 @@
 set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/desktop-session.sh"
-require_tools gnome-shell Xwayland dbus-daemon dbus-run-session
+require_tools gnome-shell Xwayland dbus-daemon dbus-run-session dbus-send
 program=$(readlink -f "$1") desktop_file=$(readlink -f "$2")
 
 if [ -z "${LEXICRAM_SHELL_SESSION:-}" ]; then
@@ -54,7 +54,8 @@ fail() { echo "FAILED: $*"; exit 1; }
 dbus-daemon --config-file=/usr/share/dbus-1/session.conf --address="unix:path=$run/system-bus" \
     --nofork >"$run/system-bus.log" 2>&1 &
 system_bus=$!
-wait_for '[ -S "$run/system-bus" ]' "$system_bus" "The system bus" "$run/system-bus.log" 30
+wait_for 'dbus-send --bus="unix:path=$run/system-bus" --dest=org.freedesktop.DBus --print-reply \
+    / org.freedesktop.DBus.GetId >/dev/null 2>&1' "$system_bus" "The system bus" "$run/system-bus.log"
 
 export XDG_RUNTIME_DIR="$run/runtime" HOME="$run" GSETTINGS_BACKEND=memory
 # The shell's state starts afresh in $run, not in the test's home.
@@ -65,18 +66,26 @@ export XDG_DATA_DIRS="$run/data:/usr/share" PATH
 # As it starts, the shell forks to start the input method and runs a script
 # callback in the copy before it executes the program; under load that copy
 # can deadlock on a lock another of the shell's threads held as it forked,
-# and the shell then hangs waiting for it. A shell that does not answer its
-# Introspect interface within 20 s is ended and started again, twice at most.
+# and the shell then hangs waiting for it. A shell that has not started its
+# XWayland within 30 s, or does not answer its Introspect interface within
+# 20 s more, is ended and started again, twice at most.
 attempt=1
 while :; do
     display=lexicram-shell-$attempt log="$run/shell-$attempt.log"
     gnome-shell --wayland --headless --virtual-monitor 1280x1024 --wayland-display "$display" \
         >"$log" 2>&1 &
     shell=$!
-    wait_for 'grep -q "Using public X11 display" "$log" && [ -S "$XDG_RUNTIME_DIR/$display" ]' \
-        "$shell" "GNOME Shell" "$log" 30
-    /usr/bin/python3 "$here/windows-in-gnome-shell.py" --answers 20 && break
-    [ $attempt -lt 3 ] || { tail -n 20 "$log"; fail "GNOME Shell did not answer in $attempt starts"; }
+    if answers_within 'grep -qs "Using public X11 display" "$log" && [ -S "$XDG_RUNTIME_DIR/$display" ]' \
+        "$shell" 30; then
+        /usr/bin/python3 "$here/windows-in-gnome-shell.py" --answers 20 && break
+    elif ! kill -0 "$shell" 2>/dev/null; then
+        tail -n 20 "$log"
+        fail "GNOME Shell ended before it answered (its log's last lines above)"
+    fi
+    if [ $attempt -ge 3 ]; then
+        tail -n 20 "$log"
+        fail "GNOME Shell did not answer in $attempt starts (the last one's log's last lines above)"
+    fi
     echo "GNOME Shell hung as it started (start $attempt); starting it again"
     end "$shell"
     rm -f "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*
