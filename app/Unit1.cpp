@@ -21,10 +21,10 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), EditListText(&RunTextCodec()), QuizListText(&RunTextCodec()) {
-    setObjectName("Form1");
-    setWindowTitle("The LEXICRAM by Orvandel");
     AnnounceAsWindow(*this);
     SilencePageStacks();
+    setObjectName("Form1");
+    setWindowTitle("The LEXICRAM by Orvandel");
     setWindowIcon(MainIcon());
     setFont(WindowFont());
     QPalette buttonFace = palette();

@@ -2,12 +2,11 @@
 #include "app/sound/SoundCuePlayer.h"
 #include "app/sound/CuePlayerModule.h"
 
+#include "app/sound/AudioOutput.h"
 #include "app/sound/WaveFile.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 
@@ -37,14 +36,15 @@ bool HasEnded(const QSoundEffect* effect) {
 } // namespace
 
 TSoundCuePlayer::TSoundCuePlayer(QObject* parent, QStringList cueFolders)
-    : QObject(parent), cueFolders_(std::move(cueFolders)) {
+    : QObject(parent), cueFolders_(std::move(cueFolders)), outputCheck_(this) {
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
             &TSoundCuePlayer::SettleAtQuit);
 }
 
 void TSoundCuePlayer::Play(const QString& name, int mode) {
-    // With no audio output every effect would report Ready yet never end.
-    if (QMediaDevices::audioOutputs().isEmpty())
+    // With no audio output, or one that fails, an effect may report Ready or
+    // playing yet never end.
+    if (!outputCheck_.Opens())
         return;
     const std::optional<TCueFile>& cue = CueFileNamed(name);
     if (!cue)

@@ -2,6 +2,7 @@
 #pragma once
 // The real cue player: plays the cue files through Qt Multimedia.
 
+#include "app/sound/AudioOutput.h"
 #include "app/sound/CueFiles.h"
 #include "app/sound/Cues.h"
 
@@ -43,4 +44,5 @@ private:
     QStringList cueFolders_;
     QHash<QString, std::optional<TCueFile>> cueFiles_;
     QPointer<QSoundEffect> playing_; // the latest cue, until it has ended
+    TAudioOutputCheck outputCheck_;
 };

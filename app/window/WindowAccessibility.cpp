@@ -28,9 +28,15 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
 } // namespace
 
 // Qt keeps a factory once, however often it is installed.
-void AnnounceAsWindow(const QWidget& mainWindow) {
+void AnnounceAsWindow(QWidget& mainWindow) {
     QAccessible::installFactory(WindowAccessible);
     windowClass = mainWindow.metaObject()->className();
+    // With a screen reader listening as the program starts, Qt 6.8 makes the
+    // window's interface as soon as the window is named or built, before any
+    // factory of ours is asked; the next one asked for is made afresh.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&mainWindow);
+    if (made && made->role() != QAccessible::Window)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void SilencePageStacks() {

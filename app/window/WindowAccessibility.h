@@ -12,8 +12,8 @@
 class QWidget;
 
 // Makes the main window, and every later window of its class, a window to
-// screen readers, named by its caption. Call it before the window is shown.
-void AnnounceAsWindow(const QWidget& mainWindow);
+// screen readers, named by its caption. Call it first as the window is built.
+void AnnounceAsWindow(QWidget& mainWindow);
 // Tells every page control's stack of pages to screen readers as a mere
 // filler, which they pass over in silence, as they do the pages themselves.
 // Call it before the first page control is shown.
