@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "app/widgets/Fonts.h"
 #include "app/widgets/GroupCaptionStyle.h"
+#include "app/widgets/LightSurfaces.h"
 #include "app/widgets/ParagraphReading.h"
 #include "app/widgets/Pictures.h"
 #include "app/widgets/RadioGroup.h"
@@ -13,12 +14,16 @@
 #include "chart/BarSeries.h"
 #include "quiz/QuizTexts.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -30,6 +35,59 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     palette.setColor(QPalette::Inactive, role, colour);
     widget->setPalette(palette);
 }
+
+// The theme's 3-D light band stands out from its window by this many steps of
+// lightness (of 255), or the question takes the light band.
+constexpr int BandStep = 16;
+
+// The question and the verdicts in their fixed colours, on the surfaces the
+// group's palette gives now. Under a dark palette each has the light surface
+// its colour was chosen for; under a light one the desktop's own, the
+// question on the desktop's 3-D light band where that stands out.
+void ColourQuizTexts(const QWidget* group, QLabel* question, QPushButton* correct,
+                     QPushButton* wrong) {
+    const QPalette& desktop = group->palette();
+    const bool dark = IsDarkSurface(desktop, QPalette::Window, QPalette::WindowText);
+
+    const QColor themeBand = desktop.color(QPalette::Midlight);
+    const bool bandStandsOut =
+        std::abs(themeBand.lightness() - desktop.color(QPalette::Window).lightness()) >= BandStep;
+    QPalette band = desktop;
+    band.setColor(QPalette::Window, !dark && bandStandsOut ? themeBand : LightBand);
+    if (dark) {
+        // A finished quiz's question shows disabled, in a grey for a light band.
+        band.setColor(QPalette::Disabled, QPalette::WindowText,
+                      LightFacePalette().color(QPalette::Disabled, QPalette::WindowText));
+    }
+    question->setPalette(band);
+    SetTextColour(question, QPalette::WindowText, ToQColor(clRed));
+
+    const bool darkButtons = IsDarkSurface(desktop, QPalette::Button, QPalette::ButtonText);
+    for (const auto& [button, colour] : {std::pair{correct, clGreen}, std::pair{wrong, clRed}}) {
+        button->setPalette(darkButtons ? LightFacePalette() : QPalette());
+        SetTextColour(button, QPalette::ButtonText, ToQColor(colour));
+    }
+}
+
+// Runs the work again each time the watched widget's palette changes, as
+// when the desktop's theme changes.
+class TPaletteWatch : public QObject {
+public:
+    TPaletteWatch(QWidget* watched, std::function<void()> work)
+        : QObject(watched), work_(std::move(work)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange)
+            work_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> work_;
+};
 
 } // namespace
 
@@ -80,12 +138,6 @@ void TForm1::BuildQuizPage() {
     WordLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     WordLbl->setFont(WindowFont(QuestionPixelSize));
     WordLbl->setAutoFillBackground(true);
-    {
-        QPalette palette = WordLbl->palette();
-        palette.setColor(QPalette::Window, palette.color(QPalette::Midlight));
-        WordLbl->setPalette(palette);
-    }
-    SetTextColour(WordLbl, QPalette::WindowText, ToQColor(clRed));
 
     Memo1 = MakeMemo(Group1, "Memo1", "This is where you type your answer!", {8, 88, 321, 89});
 
@@ -93,13 +145,15 @@ void TForm1::BuildQuizPage() {
 
     CorrectBtn = MakeButton(Group1, "CorrectBtn", "CORRECT", {334, 136, 75, 25});
     CorrectBtn->setFont(WindowFont(13));
-    SetTextColour(CorrectBtn, QPalette::ButtonText, ToQColor(clGreen));
     CorrectBtn->setEnabled(false);
 
     wrongbtn = MakeButton(Group1, "wrongbtn", "WRONG", {334, 168, 75, 25});
     wrongbtn->setFont(WindowFont(13));
-    SetTextColour(wrongbtn, QPalette::ButtonText, ToQColor(clRed));
     wrongbtn->setEnabled(false);
+
+    const auto colourTexts = [this] { ColourQuizTexts(Group1, WordLbl, CorrectBtn, wrongbtn); };
+    colourTexts();
+    new TPaletteWatch(Group1, colourTexts);
 
     Memo2 = MakeMemo(Group1, "Memo2",
                      "This is where the actual answer appears after you click compare.",

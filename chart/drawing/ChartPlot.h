@@ -30,8 +30,11 @@ public:
 
 protected:
     void updateLayout() override;
+    // Follows the page's colours: see ShowBackground.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ShowBackground();
     void BuildLegend(QCPLayoutGrid* row);
     void RecountBottomAxisLabels();
     void TakeInRange(const TChartPoint& point);
