@@ -14,7 +14,6 @@
 #include "chart/BarSeries.h"
 #include "quiz/QuizTexts.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,7 +21,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <utility>
 
 namespace {
@@ -40,10 +38,10 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 // lightness (of 255), or the question takes the light band.
 constexpr int BandStep = 16;
 
-// The question and the verdicts in their fixed colours, on the surfaces the
-// group's palette gives now. Under a dark palette each has the light surface
-// its colour was chosen for; under a light one the desktop's own, the
-// question on the desktop's 3-D light band where that stands out.
+// The question and the verdicts in their fixed colours, on the surfaces of the
+// group's palette. Under a dark palette each has the light surface its colour
+// was chosen for; under a light one the desktop's own, the question on the
+// desktop's 3-D light band where that stands out.
 void ColourQuizTexts(const QWidget* group, QLabel* question, QPushButton* correct,
                      QPushButton* wrong) {
     const QPalette& desktop = group->palette();
@@ -64,30 +62,11 @@ void ColourQuizTexts(const QWidget* group, QLabel* question, QPushButton* correc
 
     const bool darkButtons = IsDarkSurface(desktop, QPalette::Button, QPalette::ButtonText);
     for (const auto& [button, colour] : {std::pair{correct, clGreen}, std::pair{wrong, clRed}}) {
-        button->setPalette(darkButtons ? LightFacePalette() : QPalette());
+        if (darkButtons)
+            button->setPalette(LightFacePalette());
         SetTextColour(button, QPalette::ButtonText, ToQColor(colour));
     }
 }
-
-// Runs the work again each time the watched widget's palette changes, as
-// when the desktop's theme changes.
-class TPaletteWatch : public QObject {
-public:
-    TPaletteWatch(QWidget* watched, std::function<void()> work)
-        : QObject(watched), work_(std::move(work)) {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::PaletteChange)
-            work_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> work_;
-};
 
 } // namespace
 
@@ -151,9 +130,7 @@ void TForm1::BuildQuizPage() {
     wrongbtn->setFont(WindowFont(13));
     wrongbtn->setEnabled(false);
 
-    const auto colourTexts = [this] { ColourQuizTexts(Group1, WordLbl, CorrectBtn, wrongbtn); };
-    colourTexts();
-    new TPaletteWatch(Group1, colourTexts);
+    ColourQuizTexts(Group1, WordLbl, CorrectBtn, wrongbtn);
 
     Memo2 = MakeMemo(Group1, "Memo2",
                      "This is where the actual answer appears after you click compare.",

@@ -80,14 +80,6 @@ void TChartPlot::ShowBackground() {
         setBackground(Qt::NoBrush);
 }
 
-void TChartPlot::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        ShowBackground();
-        replot();
-    }
-    QCustomPlot::changeEvent(event);
-}
-
 void TChartPlot::BuildLegend(QCPLayoutGrid* body) {
     legend->setVisible(true);
     legend->setFont(WindowFont(11));

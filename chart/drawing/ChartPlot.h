@@ -30,8 +30,6 @@ public:
 
 protected:
     void updateLayout() override;
-    // Follows the page's colours: see ShowBackground.
-    void changeEvent(QEvent* event) override;
 
 private:
     void ShowBackground();
