@@ -36,7 +36,7 @@ import time
 import warnings
 from collections import Counter
 
-from desktop_session import (MAIN_WINDOW, fail, ok, read_screen, run_in_private_session, skip,
+from desktop_session import (MAIN_WINDOW, fail, read_screen, run_in_private_session, skip,
                              start_accessibility_bus, wait_for, write_list, write_png)
 
 # The client library marks its names of actions as deprecated, in favour of
@@ -114,15 +114,18 @@ def pixels(screen, box):
             for x in range(box.left, box.right)]
 
 
-def bounds_of(screen, box, matches):
-    """The smallest box around the pixels of the box that match, or None."""
+def bounds_of(screen, box, matches, what):
+    """The smallest box around the pixels of the box that match; fails when
+    none does."""
     xs, ys = [], []
     for y in range(box.top, box.bottom):
         for x in range(box.left, box.right):
             if matches(screen.pixel(x, y)):
                 xs.append(x)
                 ys.append(y)
-    return Box(min(xs), min(ys), max(xs) + 1, max(ys) + 1) if xs else None
+    if not xs:
+        fail(f"no {what} found in the light theme's chart at {box}")
+    return Box(min(xs), min(ys), max(xs) + 1, max(ys) + 1)
 
 
 class Reading:
@@ -273,7 +276,7 @@ class Program:
             self.process.wait()
 
 
-def press_when_usable(program, control):
+def press_when_usable(control):
     wait_for(f"{control.get_name()!r} did not become usable", lambda: usable(control))
     press(control)
 
@@ -293,20 +296,20 @@ def quiz_and_screens(program, list_path):
     """Loads the list and starts a quiz of two questions; the Quiz page
     after the first Compare!, and the Graph page after the quiz, judged
     once right and once wrong so that both bars stand."""
-    press_when_usable(program, program.control({"page tab"}, "Quiz page"))
-    press_when_usable(program, program.button("Load Word List"))
+    press_when_usable(program.control({"page tab"}, "Quiz page"))
+    press_when_usable(program.button("Load Word List"))
     dialog = program.dialog_with({"text"}, "File name:")
     program.control({"text"}, "File name:", dialog).set_text_contents(list_path)
     press(program.button("Open", dialog))
     wait_for("the list did not load", lambda: usable(program.button("Start Test"))
              and program.only_main_window())
     program.control({"spin button"}, "Number of questions").set_current_value(2)
-    press_when_usable(program, program.button("Start Test"))
+    press_when_usable(program.button("Start Test"))
     answer = program.control({"text"}, "Expected answer")
     quiz_page = None
     for verdict in ("CORRECT", "WRONG"):
         wait_for("the question did not show", lambda: text_of(answer) == "")
-        press_when_usable(program, program.button("Compare!"))
+        press_when_usable(program.button("Compare!"))
         wait_for("Compare! showed no answer",
                  lambda: text_of(answer) in WORDS.values()
                  and usable(program.button(verdict)))
@@ -323,7 +326,7 @@ def quiz_and_screens(program, list_path):
     finished = program.dialog_with({"label"}, "You have finished your quiz!")
     press(program.button("OK", finished))
     wait_for("the finished box did not close", program.only_main_window)
-    press_when_usable(program, program.control({"page tab"}, "Graph"))
+    press_when_usable(program.control({"page tab"}, "Graph"))
     chart = program.control({"chart"}, "Results")
     wait_for("the chart did not show", lambda: has_state(chart, atspi().StateType.SHOWING))
     return quiz_page, boxes, still_screen(), box_of(chart)
@@ -374,15 +377,17 @@ def chart_boxes(screen, chart):
                  key=lambda x: count(x, chart.top, x + 1, chart.bottom))
     axis_y = max(range(chart.top, chart.bottom),
                  key=lambda y: count(chart.left, y, chart.right, y + 1))
-    walls_right = bounds_of(screen, chart, lambda c: c == BACK_WALL_EDGE).right
+    walls_right = bounds_of(screen, chart, lambda c: c == BACK_WALL_EDGE, "back wall").right
     found = {
-        "title": expanded(bounds_of(screen, chart, lambda c: near(c, NAVY)), 2),
+        "title": expanded(bounds_of(screen, chart, lambda c: near(c, NAVY), "navy title"), 2),
         "tick numbers": expanded(bounds_of(
-            screen, Box(chart.left, chart.top, axis_x - 5, axis_y + 10), black), 2),
+            screen, Box(chart.left, chart.top, axis_x - 5, axis_y + 10), black,
+            "black numbers left of the value axis"), 2),
         "axis labels": expanded(bounds_of(
-            screen, Box(chart.left, axis_y + 5, chart.right, chart.bottom), black), 2),
+            screen, Box(chart.left, axis_y + 5, chart.right, chart.bottom), black,
+            "black labels under the bottom axis"), 2),
         "legend": bounds_of(screen, Box(walls_right + 3, chart.top, chart.right, chart.bottom),
-                            black).inset(2),
+                            black, "legend right of the walls").inset(2),
     }
     # Each mark is a run of columns holding pale yellow.
     def yellow(colour):
@@ -397,8 +402,8 @@ def chart_boxes(screen, chart):
         else:
             runs.append([x, x + 1])
     for number, (left, right) in enumerate(runs, 1):
-        box = bounds_of(screen, Box(left, chart.top, right, chart.bottom), yellow)
-        found[f"bar label {number}"] = box
+        found[f"bar label {number}"] = bounds_of(
+            screen, Box(left, chart.top, right, chart.bottom), yellow, "bar label")
     return {name: box.moved(-chart.left, -chart.top) for name, box in found.items()}
 
 
@@ -470,6 +475,9 @@ def main():
                     if verdict != "ok":
                         failures.append(f"{theme}: {name}: {reading}, under {bound:.2f}:1")
                 step, band, around = band_step(quiz, boxes)
+                if theme == "dark" and luminance(around) > 0.2:
+                    fail(f"the dark theme did not darken the window ({hex_of(around)} around"
+                         " the question): Qt's GTK platform theme is not in use")
                 print(f"{theme}: the question's band {hex_of(band)} in {hex_of(around)}:"
                       f" {step:.2f}:1", flush=True)
                 if step < BAND_CONTRAST:
