@@ -9,9 +9,9 @@
 #include <QColor>
 #include <QPalette>
 
-// A light face for buttons and the chart: as light as a light desktop's
-// buttons, so that the red keeps the contrast it has there (the light button
-// face of older desktops, #f0f0f0, gives it less).
+// A light face for buttons and the chart: as light as a light GTK theme's
+// buttons (#fafafa to #fdfdfd), so that the red keeps nine tenths of the
+// contrast it has there; the classic grey button face, #f0f0f0, falls short.
 constexpr QColor LightFace(0xfa, 0xfa, 0xfa);
 
 // The question's band: the 3-D light of the desktop the colours were chosen
