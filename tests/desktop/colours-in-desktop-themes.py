@@ -67,6 +67,14 @@ ENOUGH_CONTRAST = 4.5
 BAND_CONTRAST = 1.1
 
 
+# How long one step may take: the sanitized build on a busy machine is slow.
+STEP_SECONDS = 30
+
+
+def wait(what, found):
+    return wait_for(what, found, STEP_SECONDS)
+
+
 # --- colours ---
 
 def luminance(colour):
@@ -213,7 +221,7 @@ class Program:
         self.process = subprocess.Popen([os.path.abspath(path)], cwd=folder, env=environment,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.application = None
-        self.window = wait_for("the window is not on the accessibility bus", self.find_window)
+        self.window = wait("the window is not on the accessibility bus", self.find_window)
 
     def find_window(self):
         for application in children(atspi().get_desktop(0)):
@@ -235,7 +243,7 @@ class Program:
                     return control
             return None
 
-        return wait_for(f"no {' or '.join(sorted(roles))} {name!r} on the bus", found)
+        return wait(f"no {' or '.join(sorted(roles))} {name!r} on the bus", found)
 
     def described(self, roles, description):
         def found():
@@ -245,7 +253,7 @@ class Program:
                     return control
             return None
 
-        return wait_for(f"no {' or '.join(sorted(roles))} described {description!r}", found)
+        return wait(f"no {' or '.join(sorted(roles))} described {description!r}", found)
 
     def button(self, name, within=None):
         return self.control(BUTTON_ROLES, name, within)
@@ -265,7 +273,7 @@ class Program:
                         return window
             return None
 
-        return wait_for(f"no window with a {name!r} opened", found)
+        return wait(f"no window with a {name!r} opened", found)
 
     def only_main_window(self):
         return [w.get_name() for w in self.windows()] == [MAIN_WINDOW]
@@ -277,7 +285,7 @@ class Program:
 
 
 def press_when_usable(control):
-    wait_for(f"{control.get_name()!r} did not become usable", lambda: usable(control))
+    wait(f"{control.get_name()!r} did not become usable", lambda: usable(control))
     press(control)
 
 
@@ -289,7 +297,7 @@ def still_screen():
         second = read_screen()
         return second if first.same_as(second) else None
 
-    return wait_for("the screen did not settle", settled)
+    return wait("the screen did not settle", settled)
 
 
 def quiz_and_screens(program, list_path):
@@ -301,21 +309,21 @@ def quiz_and_screens(program, list_path):
     dialog = program.dialog_with({"text"}, "File name:")
     program.control({"text"}, "File name:", dialog).set_text_contents(list_path)
     press(program.button("Open", dialog))
-    wait_for("the list did not load", lambda: usable(program.button("Start Test"))
+    wait("the list did not load", lambda: usable(program.button("Start Test"))
              and program.only_main_window())
     program.control({"spin button"}, "Number of questions").set_current_value(2)
     press_when_usable(program.button("Start Test"))
     answer = program.control({"text"}, "Expected answer")
     quiz_page = None
     for verdict in ("CORRECT", "WRONG"):
-        wait_for("the question did not show", lambda: text_of(answer) == "")
+        wait("the question did not show", lambda: text_of(answer) == "")
         press_when_usable(program.button("Compare!"))
-        wait_for("Compare! showed no answer",
+        wait("Compare! showed no answer",
                  lambda: text_of(answer) in WORDS.values()
                  and usable(program.button(verdict)))
         if not quiz_page:
             # A pressed button shows pressed until its click has been delivered.
-            wait_for("Compare! stayed pressed", lambda: not has_state(
+            wait("Compare! stayed pressed", lambda: not has_state(
                 program.button("Compare!"), atspi().StateType.PRESSED))
             quiz_page = still_screen()
             boxes = {name: box_of(program.button(name)) for name in ("CORRECT", "WRONG")}
@@ -325,10 +333,10 @@ def quiz_and_screens(program, list_path):
         press(program.button(verdict))
     finished = program.dialog_with({"label"}, "You have finished your quiz!")
     press(program.button("OK", finished))
-    wait_for("the finished box did not close", program.only_main_window)
+    wait("the finished box did not close", program.only_main_window)
     press_when_usable(program.control({"page tab"}, "Graph"))
     chart = program.control({"chart"}, "Results")
-    wait_for("the chart did not show", lambda: has_state(chart, atspi().StateType.SHOWING))
+    wait("the chart did not show", lambda: has_state(chart, atspi().StateType.SHOWING))
     return quiz_page, boxes, still_screen(), box_of(chart)
 
 
