@@ -45,6 +45,10 @@ PACKAGES+=(fusefat exfat-fuse exfatprogs dosfstools ntfs-3g)
 # The screen reader the quiz is heard through (with its speech client,
 # speech-dispatcher and python3-speechd).
 PACKAGES+=(orca)
+# Qt's GTK platform theme, through which a GNOME desktop's Qt programs take
+# their colours, and GNOME's dark and high-contrast themes: the program's own
+# colours are tested under them.
+PACKAGES+=(qt6-gtk-platformtheme gnome-themes-extra)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake make)
 
 install_missing_packages() {

@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "app/widgets/Fonts.h"
 #include "app/widgets/GroupCaptionStyle.h"
+#include "app/widgets/LightSurfaces.h"
 #include "app/widgets/ParagraphReading.h"
 #include "app/widgets/Pictures.h"
 #include "app/widgets/RadioGroup.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -29,6 +32,40 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     palette.setColor(QPalette::Active, role, colour);
     palette.setColor(QPalette::Inactive, role, colour);
     widget->setPalette(palette);
+}
+
+// The theme's 3-D light band stands out from its window by this many steps of
+// lightness (of 255), or the question takes the light band.
+constexpr int BandStep = 16;
+
+// The question and the verdicts in their fixed colours, on the surfaces of the
+// group's palette. Under a dark palette each has the light surface its colour
+// was chosen for; under a light one the desktop's own, the question on the
+// desktop's 3-D light band where that stands out.
+void ColourQuizTexts(const QWidget* group, QLabel* question, QPushButton* correct,
+                     QPushButton* wrong) {
+    const QPalette& desktop = group->palette();
+    const bool dark = IsDarkSurface(desktop, QPalette::Window, QPalette::WindowText);
+
+    const QColor themeBand = desktop.color(QPalette::Midlight);
+    const bool bandStandsOut =
+        std::abs(themeBand.lightness() - desktop.color(QPalette::Window).lightness()) >= BandStep;
+    QPalette band = desktop;
+    band.setColor(QPalette::Window, !dark && bandStandsOut ? themeBand : LightBand);
+    if (dark) {
+        // A finished quiz's question shows disabled, in a grey for a light band.
+        band.setColor(QPalette::Disabled, QPalette::WindowText,
+                      LightFacePalette().color(QPalette::Disabled, QPalette::WindowText));
+    }
+    question->setPalette(band);
+    SetTextColour(question, QPalette::WindowText, ToQColor(clRed));
+
+    const bool darkButtons = IsDarkSurface(desktop, QPalette::Button, QPalette::ButtonText);
+    for (const auto& [button, colour] : {std::pair{correct, clGreen}, std::pair{wrong, clRed}}) {
+        if (darkButtons)
+            button->setPalette(LightFacePalette());
+        SetTextColour(button, QPalette::ButtonText, ToQColor(colour));
+    }
 }
 
 } // namespace
@@ -80,12 +117,6 @@ void TForm1::BuildQuizPage() {
     WordLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     WordLbl->setFont(WindowFont(QuestionPixelSize));
     WordLbl->setAutoFillBackground(true);
-    {
-        QPalette palette = WordLbl->palette();
-        palette.setColor(QPalette::Window, palette.color(QPalette::Midlight));
-        WordLbl->setPalette(palette);
-    }
-    SetTextColour(WordLbl, QPalette::WindowText, ToQColor(clRed));
 
     Memo1 = MakeMemo(Group1, "Memo1", "This is where you type your answer!", {8, 88, 321, 89});
 
@@ -93,13 +124,13 @@ void TForm1::BuildQuizPage() {
 
     CorrectBtn = MakeButton(Group1, "CorrectBtn", "CORRECT", {334, 136, 75, 25});
     CorrectBtn->setFont(WindowFont(13));
-    SetTextColour(CorrectBtn, QPalette::ButtonText, ToQColor(clGreen));
     CorrectBtn->setEnabled(false);
 
     wrongbtn = MakeButton(Group1, "wrongbtn", "WRONG", {334, 168, 75, 25});
     wrongbtn->setFont(WindowFont(13));
-    SetTextColour(wrongbtn, QPalette::ButtonText, ToQColor(clRed));
     wrongbtn->setEnabled(false);
+
+    ColourQuizTexts(Group1, WordLbl, CorrectBtn, wrongbtn);
 
     Memo2 = MakeMemo(Group1, "Memo2",
                      "This is where the actual answer appears after you click compare.",

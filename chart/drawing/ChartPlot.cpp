@@ -2,6 +2,7 @@
 #include "chart/drawing/ChartPlot.h"
 
 #include "app/widgets/Fonts.h"
+#include "app/widgets/LightSurfaces.h"
 #include "chart/drawing/BarMarks.h"
 #include "chart/drawing/ChartSettings.h"
 #include "chart/drawing/ChartTexts.h"
@@ -37,8 +38,7 @@ const QCPRange EmptyValueRange(0, 10);
 TChartPlot::TChartPlot(const std::vector<TBarSeries>& series, QWidget* parent)
     : QCustomPlot(parent), series_(series), numberTicker_(new TNumberTicker),
       labelTicker_(new QCPAxisTickerText) {
-    // No background of its own: the page shows through.
-    setBackground(Qt::NoBrush);
+    ShowBackground();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 
     QCPAxisRect* plotArea = axisRect();
@@ -69,6 +69,15 @@ TChartPlot::TChartPlot(const std::vector<TBarSeries>& series, QWidget* parent)
     marks_ = new TBarMarks(this, "marks", std::move(drawn));
 
     Refresh();
+}
+
+void TChartPlot::ShowBackground() {
+    // No background of its own, the page showing through, unless the page is
+    // dark: the title's navy and the axes' black then keep a light face.
+    if (IsDarkSurface(palette(), QPalette::Window, QPalette::WindowText))
+        setBackground(LightFace);
+    else
+        setBackground(Qt::NoBrush);
 }
 
 void TChartPlot::BuildLegend(QCPLayoutGrid* body) {

@@ -32,6 +32,7 @@ protected:
     void updateLayout() override;
 
 private:
+    void ShowBackground();
     void BuildLegend(QCPLayoutGrid* row);
     void RecountBottomAxisLabels();
     void TakeInRange(const TChartPoint& point);

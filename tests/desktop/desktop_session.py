@@ -261,3 +261,62 @@ def protocol_object(interface):
     WAYLAND_DEBUG lines: libwayland 1.21 writes wl_buffer@33, 1.23
     wl_buffer#33."""
     return interface + r"[@#]\d+"
+
+
+class Screen:
+    """A picture of the X screen: its width, height and pixels as (red,
+    green, blue)."""
+
+    def __init__(self, width, height, stride, data):
+        self.width, self.height, self.stride, self.data = width, height, stride, data
+
+    def pixel(self, x, y):
+        # 32 bits a pixel, blue first (the server's order on this machine).
+        at = y * self.stride + x * 4
+        return self.data[at + 2], self.data[at + 1], self.data[at]
+
+    def same_as(self, other):
+        return self.data == other.data
+
+
+def read_screen():
+    """The screen as it is now, read from the file the X server keeps it in
+    (SCREEN_FILE=1 run-on-desktop.sh): an X Window Dump of 24 bits a pixel."""
+    import struct
+
+    path = os.environ.get("DESKTOP_SCREEN_FILE")
+    if not path:
+        fail("the screen is not kept in a file: run it with SCREEN_FILE=1 run-on-desktop.sh")
+    with open(path, "rb") as dump:
+        data = dump.read()
+    (header_size, _version, _format, depth, width, height, _xoffset, byte_order, _unit,
+     _bit_order, _pad, bits_per_pixel, stride, _class, red_mask, _green_mask, blue_mask,
+     _bits_per_rgb, _entries, colours) = struct.unpack(">20I", data[:80])
+    if (depth, bits_per_pixel, byte_order, red_mask, blue_mask) != (24, 32, 0, 0xFF0000, 0xFF):
+        fail(f"the screen's file holds a picture of a kind not read here: depth {depth},"
+             f" {bits_per_pixel} bits a pixel, byte order {byte_order}")
+    start = header_size + colours * 12
+    return Screen(width, height, stride, data[start:start + stride * height])
+
+
+def write_png(screen, path, left=0, top=0, right=None, bottom=None):
+    """Writes a part of the screen (the whole of it by default) as a PNG file."""
+    import struct
+    import zlib
+
+    right = screen.width if right is None else right
+    bottom = screen.height if bottom is None else bottom
+    rows = bytearray()
+    for y in range(top, bottom):
+        rows.append(0)
+        for x in range(left, right):
+            rows.extend(screen.pixel(x, y))
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body
+                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+    header = struct.pack(">IIBBBBB", right - left, bottom - top, 8, 2, 0, 0, 0)
+    with open(path, "wb") as file:
+        file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                   + chunk(b"IDAT", zlib.compress(bytes(rows), 6)) + chunk(b"IEND", b""))

@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Runs a command on a private X display (Xvfb) with a window manager
 # (openbox), as a user's desktop has, and stops both afterwards.
-#   [SCREEN=WxH] run-on-desktop.sh COMMAND [ARGS...]   (default 1280x1024)
+#   [SCREEN=WxH] [SCREEN_FILE=1] run-on-desktop.sh COMMAND [ARGS...]
+# SCREEN sets the screen's size (default 1280x1024); with SCREEN_FILE=1 the
+# X server keeps the screen in a file, an X Window Dump, which COMMAND finds
+# at $DESKTOP_SCREEN_FILE.
 # Exit status: COMMAND's, or 77 (skipped) when Xvfb or openbox is not
 # installed, unless CI is set: a CI run must not skip these tests.
 set -u
@@ -19,10 +22,17 @@ stop() {
 trap stop EXIT
 trap 'exit 130' INT TERM
 
+screen_file=''
+if [ "${SCREEN_FILE:-}" = 1 ]; then
+    screen_file="-fbdir $run"
+    DESKTOP_SCREEN_FILE=$run/Xvfb_screen0
+    export DESKTOP_SCREEN_FILE
+fi
 # A key the tests press (xdotool) is held until its release reaches the
 # server; on a loaded machine that may outlast the usual 660 ms delay of key
 # repeat, and the key would come twice: the delay is XKB's longest, 65 s.
-Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x1024}x24" -dpi 96 -nolisten tcp -ardelay 65535 \
+# shellcheck disable=SC2086 # the option and its folder are two words
+Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x1024}x24" -dpi 96 -nolisten tcp -ardelay 65535 $screen_file \
     3>"$run/display" >"$run/xvfb.log" 2>&1 &
 xvfb=$!
 # Xvfb writes its display's number once it takes clients.
