@@ -34,9 +34,9 @@ void LeaveOutStartNotices(QtMsgType type, const QMessageLogContext& context,
 void StartSoundSystem() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Qt 6.8 loads its media backend, FFmpeg, at the first use of Qt
-    // Multimedia: it takes about a second, over 30 MiB and probes the video
-    // decoding hardware, noisily. Wave files played as sound effects need none
-    // of it, and play the same without a backend.
+    // Multimedia: 22 MiB, and a noisy probe of the video decoding hardware.
+    // Wave files played as sound effects need none of it, and play the same
+    // without a backend.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "none");
 #endif
