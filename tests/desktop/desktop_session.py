@@ -146,3 +146,37 @@ def find(root, role, name=None):
 def text_of(accessible):
     text = accessible.queryText()
     return text.getText(0, text.characterCount)
+
+
+def start_private_sound_server(folder):
+    """A PulseAudio server of the test's own with one null sink, its socket in
+    XDG_RUNTIME_DIR; returns the server, to be stopped, and what its clients
+    need to know. Skips the test when it does not start."""
+    script = os.path.join(folder, "server.pa")
+    with open(script, "w") as file:
+        file.write("load-module module-native-protocol-unix auth-anonymous=1\n"
+                   "load-module module-null-sink sink_name=out\n"
+                   "set-default-sink out\n")
+    environment = dict(os.environ, HOME=folder)
+    environment.pop("PULSE_SERVER", None)
+    # Runs as root too (CI does); it only warns then.
+    server = subprocess.Popen(
+        ["pulseaudio", "-n", "-F", script, "--exit-idle-time=-1", "--daemonize=no",
+         "--log-target=stderr"], env=environment, stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL)
+    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse", "native")
+    end = time.monotonic() + 10
+    while time.monotonic() < end and server.poll() is None and not os.path.exists(socket):
+        time.sleep(0.05)
+    if server.poll() is not None or not os.path.exists(socket):
+        server.kill()
+        server.wait()
+        skip("pulseaudio did not start")
+    clients = {"PULSE_SERVER": "unix:" + socket, "PULSE_COOKIE": os.path.join(folder, "cookie")}
+    return server, clients
+
+
+def send_window_manager_close():
+    """Alt+F4 on the focused window: the window manager (openbox) closes it
+    as its title bar's close button does, with WM_DELETE_WINDOW."""
+    subprocess.run(["xdotool", "key", "alt+F4"], check=True)
