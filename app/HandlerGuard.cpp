@@ -2,16 +2,13 @@
 #include "app/HandlerGuard.h"
 
 #include "app/ApplicationTitle.h"
+#include "app/CommandQueue.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/text/ListEncoding.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QWidget>
-
-#include <deque>
 
 namespace {
 
@@ -23,65 +20,9 @@ std::string ErrorBoxText(const std::string& message) {
     return message;
 }
 
-struct TPress {
-    QPointer<QWidget> Window;
-    QPointer<QWidget> Control;
-    std::function<void()> Command;
-};
-
-bool commandRunning = false;
-
 bool IsOutsideModalBox(const QWidget* control) {
     const QWidget* box = QApplication::activeModalWidget();
     return box && box != control && !box->isAncestorOf(control);
-}
-
-// The presses that came while a command ran, in the order they came. The
-// keyboard's and the mouse's presses that the platform holds meanwhile meet
-// a modal box that opens before their turn, which refuses them; so do these.
-class TWaitingPresses : public QObject {
-public:
-    bool IsEmpty() const { return presses_.empty(); }
-
-    void Add(TPress press) {
-        if (presses_.empty())
-            QCoreApplication::instance()->installEventFilter(this);
-        presses_.push_back(std::move(press));
-    }
-
-    TPress TakeFirst() {
-        TPress first = std::move(presses_.front());
-        presses_.pop_front();
-        if (presses_.empty())
-            QCoreApplication::instance()->removeEventFilter(this);
-        return first;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            const auto* shown = static_cast<QWidget*>(watched);
-            if (shown->isWindow() && shown->isModal()) {
-                presses_.clear();
-                QCoreApplication::instance()->removeEventFilter(this);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::deque<TPress> presses_;
-};
-
-TWaitingPresses& WaitingPresses() {
-    static TWaitingPresses presses;
-    return presses;
-}
-
-void Run(const TPress& press) {
-    commandRunning = true;
-    const auto ended = qScopeGuard([] { commandRunning = false; });
-    RunGuarded(press.Window, press.Command);
 }
 
 } // namespace
@@ -90,25 +31,39 @@ void ShowApplicationError(QWidget* parent, const char* message) {
     Dialogs().ShowError(parent, ApplicationTitle(), RunTextCodec().Decode(ErrorBoxText(message)));
 }
 
-void RunCommand(QWidget* window, QWidget* control, std::function<void()> command) {
-    if (IsOutsideModalBox(control))
-        return;
-    TWaitingPresses& waiting = WaitingPresses();
-    if (commandRunning) {
-        waiting.Add({window, control, std::move(command)});
-        return;
+bool RunCommand(QWidget* window, QWidget* control, std::function<void()> command) {
+    TCommandQueue& queue = TCommandQueue::Instance();
+    if (queue.IsClosing(window) || IsOutsideModalBox(control))
+        return false;
+    if (queue.CommandRuns()) {
+        // Taken as the user would find its control in its turn.
+        queue.Add([window = QPointer<QWidget>(window), control = QPointer<QWidget>(control),
+                   command = std::move(command)] {
+            TCommandQueue& queue = TCommandQueue::Instance();
+            if (window && control && control->isEnabled() && control->isVisible() &&
+                !IsOutsideModalBox(control) && !queue.IsClosing(window))
+                queue.Run(window, [&] { RunGuarded(window, command); });
+        });
+        return false;
     }
     // A click that comes on a timer after its press may find the control
     // disabled meanwhile; a click on a disabled control does nothing.
     if (!control->isEnabled())
-        return;
-    Run({window, control, std::move(command)});
-    // Each waiting press is taken as the user would find its control now;
-    // the presses that come meanwhile wait behind the others.
-    while (!waiting.IsEmpty()) {
-        const TPress press = waiting.TakeFirst();
-        if (press.Window && press.Control && press.Control->isEnabled() &&
-            press.Control->isVisible() && !IsOutsideModalBox(press.Control))
-            Run(press);
+        return false;
+    queue.Run(window, [&] { RunGuarded(window, command); });
+    return true;
+}
+
+bool RunClose(QWidget* window, std::function<void()> close) {
+    TCommandQueue& queue = TCommandQueue::Instance();
+    // Closed already, or closing: the close under way ends the program.
+    if (queue.IsClosing(window))
+        return true;
+    if (queue.CommandRuns()) {
+        queue.AddClose(window);
+        return false;
     }
+    queue.MarkClosing(window);
+    queue.Run(window, [&] { RunGuarded(window, close); });
+    return true;
 }

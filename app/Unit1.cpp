@@ -85,6 +85,7 @@ void TForm1::FormClose(QObject*) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    RunGuarded(this, [this] { FormClose(this); });
-    event->accept();
+    // A close that comes during a command closes the window once that command
+    // has ended.
+    event->setAccepted(RunClose(this, [this] { FormClose(this); }));
 }

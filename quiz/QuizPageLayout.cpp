@@ -166,8 +166,16 @@ void TForm1::BuildQuizPage() {
 
     connect(LoadQuizBtn, &QPushButton::clicked, this,
             GuardedHandler(this, &TForm1::LoadQuizBtnClick, LoadQuizBtn));
-    connect(RadioGroup1, &TRadioGroup::itemSelected, this,
-            GuardedHandler(this, &TForm1::RadioGroup1Click, RadioGroup1));
+    // The item's mark moves with the command: a choice that waits for its
+    // turn or is refused leaves the quiz type in force marked meanwhile.
+    connect(RadioGroup1, &TRadioGroup::itemSelected, this, [this](int index, int previous) {
+        const bool ran = RunCommand(this, RadioGroup1, [this, index] {
+            RadioGroup1->SetItemIndex(index);
+            RadioGroup1Click(RadioGroup1);
+        });
+        if (!ran)
+            RadioGroup1->SetItemIndex(previous);
+    });
     connect(StartBtn, &QPushButton::clicked, this,
             GuardedHandler(this, &TForm1::StartBtnClick, StartBtn));
     connect(CompareBtn, &QPushButton::clicked, this,

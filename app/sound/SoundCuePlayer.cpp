@@ -101,7 +101,9 @@ void TSoundCuePlayer::WaitUntilEnded(QSoundEffect* effect, std::chrono::millisec
     // (the window closing) has stopped.
     connect(effect, &QObject::destroyed, &wait, &QEventLoop::quit);
     deadline.start(length + EndMargin);
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    // The keyboard, the mouse and the window manager's close come in as they
+    // arrive: the window's commands hold them in line with the other presses.
+    wait.exec();
 }
 
 void TSoundCuePlayer::SettleAtQuit() {

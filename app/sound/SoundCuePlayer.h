@@ -34,8 +34,8 @@ private:
     const std::optional<TCueFile>& CueFileNamed(const QString& name);
     // A new effect playing `cue`, deleted once it has ended.
     QSoundEffect* StartEffect(const TCueFile& cue);
-    // Holds the caller until the effect has ended, taking no user input
-    // meanwhile; never longer than the cue's length and a margin.
+    // Holds the caller until the effect has ended, never longer than the
+    // cue's length and a margin.
     static void WaitUntilEnded(QSoundEffect* effect, std::chrono::milliseconds length);
     // Lets effects still being decoded or played finish before the program
     // ends.

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The items' place inside the group's frame, in pixels.
@@ -24,8 +25,9 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
             return;
         // The Tab key enters the group at its selected item.
         setFocusProxy(buttons_->button(index));
+        const int previous = std::exchange(selected_, index);
         if (!selectingInCode_)
-            emit itemSelected();
+            emit itemSelected(index, previous);
     });
     PlaceButtons();
 }

@@ -22,8 +22,9 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // The user selected another item, with the mouse or the keyboard.
-    void itemSelected();
+    // The user selected another item, with the mouse, the keyboard or an
+    // accessibility action; `previous` was selected before.
+    void itemSelected(int index, int previous);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -33,4 +34,5 @@ private:
 
     QButtonGroup* buttons_;
     bool selectingInCode_ = false;
+    int selected_ = -1;
 };

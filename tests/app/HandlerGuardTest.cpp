@@ -10,6 +10,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -33,8 +34,9 @@ public:
     int Finished = 0;
 };
 
-// A window of three commands; the first runs WhileFirstRuns in its middle,
-// where a synchronous cue lets a click raised on a timer come.
+// A window of three commands and a box to type in; the first runs
+// WhileFirstRuns in its middle, where a synchronous cue lets a click raised
+// on a timer, the keyboard and the mouse come.
 class TThreeCommandForm : public QWidget {
 public:
     TThreeCommandForm() {
@@ -45,6 +47,8 @@ public:
         connectButton(FirstBtn, &TThreeCommandForm::FirstBtnClick);
         connectButton(SecondBtn, &TThreeCommandForm::SecondBtnClick);
         connectButton(ThirdBtn, &TThreeCommandForm::ThirdBtnClick);
+        connect(Box, &QLineEdit::textEdited, this,
+                [this](const QString& text) { Ran << "typed " + text; });
     }
     void FirstBtnClick(QObject*) {
         Ran << "first begins";
@@ -57,6 +61,7 @@ public:
     QPushButton* FirstBtn = new QPushButton("First", this);
     QPushButton* SecondBtn = new QPushButton("Second", this);
     QPushButton* ThirdBtn = new QPushButton("Third", this);
+    QLineEdit* Box = new QLineEdit(this);
     std::function<void(TThreeCommandForm&)> WhileFirstRuns;
     QStringList Ran;
 };
@@ -129,6 +134,24 @@ private slots:
         QTest::addRow("pressed while a modal box is open") << TPresses([](TThreeCommandForm& form) {
             WithModalBox(&form, [&form] { form.SecondBtn->click(); });
         }) << firstOnly;
+        // The keyboard as the window gets it: a key typed comes in line with
+        // the presses before and after it, and acts on the window as the
+        // command has left it.
+        QTest::addRow("keys typed, in line with a timer press")
+            << TPresses([](TThreeCommandForm& form) {
+                   form.Box->setFocus();
+                   QTest::keyClick(form.windowHandle(), 'a');
+                   form.ThirdBtn->click();
+                   QTest::keyClick(form.windowHandle(), 'b');
+               })
+            << QStringList{"first begins", "first ends", "typed a", "third", "typed ab"};
+        QTest::addRow("a key typed, then a modal box opens")
+            << TPresses([](TThreeCommandForm& form) {
+                   form.Box->setFocus();
+                   QTest::keyClick(form.windowHandle(), 'a');
+                   WithModalBox(&form, [] {});
+               })
+            << firstOnly;
     }
     void pressDuringACommand() {
         QFETCH(TPresses, whileFirstRuns);

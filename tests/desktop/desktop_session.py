@@ -320,3 +320,47 @@ def write_png(screen, path, left=0, top=0, right=None, bottom=None):
     with open(path, "wb") as file:
         file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
                    + chunk(b"IDAT", zlib.compress(bytes(rows), 6)) + chunk(b"IEND", b""))
+
+
+def start_private_sound_server(folder):
+    """A PulseAudio server of the test's own with one null sink, its socket in
+    XDG_RUNTIME_DIR; returns the server, to be stopped, and what its clients
+    need to know. A server that does not answer is named as such."""
+    script = os.path.join(folder, "server.pa")
+    with open(script, "w") as file:
+        file.write("load-module module-native-protocol-unix auth-anonymous=1\n"
+                   "load-module module-null-sink sink_name=out\n"
+                   "set-default-sink out\n")
+    environment = dict(os.environ, HOME=folder)
+    environment.pop("PULSE_SERVER", None)
+    log = os.path.join(folder, "pulseaudio.log")
+    # Runs as root too (CI does); it only warns then.
+    with open(log, "w") as output:
+        server = subprocess.Popen(
+            ["pulseaudio", "-n", "-F", script, "--exit-idle-time=-1", "--daemonize=no",
+             "--log-target=stderr"], env=environment, stdout=output, stderr=subprocess.STDOUT)
+    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse", "native")
+    clients = {"PULSE_SERVER": "unix:" + socket, "PULSE_COOKIE": os.path.join(folder, "cookie")}
+
+    def answers():
+        return subprocess.run(["pactl", "info"], env=dict(os.environ, **clients),
+                              stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0
+
+    end = time.monotonic() + SERVER_SECONDS
+    while server.poll() is None and not answers() and time.monotonic() < end:
+        time.sleep(0.1)
+    if server.poll() is not None or not answers():
+        status = server.poll()
+        server.kill()
+        server.wait()
+        ended = f" (it ended with status {status})" if status is not None else ""
+        skip(f"pulseaudio did not answer within {SERVER_SECONDS} s{ended}; its log's last"
+             f" lines:\n{last_lines(log)}")
+    return server, clients
+
+
+def send_window_manager_close():
+    """Alt+F4 on the focused window: the window manager (openbox) closes it
+    as its title bar's close button does, with WM_DELETE_WINDOW."""
+    subprocess.run(["xdotool", "key", "alt+F4"], check=True)

@@ -12,6 +12,7 @@
 #include "tests/support/WindowFixture.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,7 +23,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <iterator>
 #include <set>
 #include <utility>
@@ -54,10 +57,15 @@ public:
         if (Form)
             Moments.push_back({name, mode, Form->QuestionCounter->text(), Form->WordLbl->text(),
                                Form->CorrectBtn->testAttribute(Qt::WA_ForceDisabled) == false});
+        if (name == WhilePlayingCue && WhilePlaying)
+            std::exchange(WhilePlaying, {})();
     }
 
     TForm1* Form = nullptr;
     std::vector<TCueMoment> Moments;
+    // Run as the named cue plays, in the middle of its command.
+    QString WhilePlayingCue;
+    std::function<void()> WhilePlaying;
 };
 
 // What the page and the chart held when the end box was shown.
@@ -704,6 +712,36 @@ private slots:
         QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet2);
         QCOMPARE(form->Chart1->Series(0).Points().at(0).Y, 1.0);
         QCOMPARE(form->Chart1->Series(1).Points().at(0).Y, 1.0);
+    }
+
+    // An accessibility action toggles a radio button at once. The quiz type
+    // it chooses is a press like any other: while it waits for the command
+    // running, or is refused by a modal box, the group marks the type in
+    // force.
+    void quizTypeMarkFollowsItsCommand() {
+        const QString list = WriteList("one.lst", {{"cat", "feline"}});
+        Load(list);
+        QRadioButton* words = form->RadioGroup1->findChildren<QRadioButton*>().at(1);
+        int markedWhileWaiting = -1;
+        cues->WhilePlayingCue = "Magic_Harp.wav";
+        cues->WhilePlaying = [&] {
+            words->toggle();
+            markedWhileWaiting = form->RadioGroup1->ItemIndex();
+        };
+        Load(list);
+        QCOMPARE(markedWhileWaiting, 0);
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 1);
+        QCOMPARE(form->QuizType, 1);
+
+        QRadioButton* definitions = form->RadioGroup1->findChildren<QRadioButton*>().at(0);
+        QDialog box(form);
+        QTimer::singleShot(0, &box, [&] {
+            definitions->toggle();
+            box.reject();
+        });
+        box.exec();
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 1);
+        QCOMPARE(form->QuizType, 1);
     }
 
     void longDefinitionKeepsTheLabelsSize() {

@@ -8,14 +8,37 @@
 #include "tests/support/WindowFixture.h"
 
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
-class TWindowTest : public QObject, TWindowFixture {
+namespace {
+
+// Records the cues, and runs a test's moment while the named cue plays: a
+// synchronous cue's wait, or the middle of a command.
+class TCuesWithAMoment : public TRecordingCuePlayer {
+public:
+    void Play(const QString& name, int mode) override {
+        TRecordingCuePlayer::Play(name, mode);
+        if (name == MomentCue && Moment)
+            std::exchange(Moment, {})();
+    }
+
+    QString MomentCue;
+    std::function<void()> Moment;
+};
+
+} // namespace
+
+class TWindowTest : public QObject, TWindowFixtureOf<TTestWindow<TCuesWithAMoment>> {
     Q_OBJECT
 
 private slots:
@@ -186,6 +209,44 @@ private slots:
                                                         {"GD_DEATH.wav", SND_SYNC}}));
         QVERIFY(dialogs->Questions.isEmpty());
         QVERIFY(dialogs->DialogsShown.empty());
+    }
+
+    // Once the window is closing, no command starts: a press that comes
+    // during the close cue (through the accessibility bus, on a timer) does
+    // nothing, and the close goes on.
+    void pressDuringTheCloseCueDoesNothing() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form->WordEdit->setText("gnu");
+        cues->MomentCue = "GD_DEATH.wav";
+        cues->Moment = [this] {
+            form->SaveBtn->click();
+            form->AddWordBtn->click();
+        };
+        QVERIFY(form->close());
+        QVERIFY(!form->isVisible());
+        QVERIFY(dialogs->Questions.isEmpty());
+        QCOMPARE(form->StringList->count(), 0);
+        QCOMPARE(cues->Names(), (QStringList{"GD_Cosmos.wav", "GD_DEATH.wav"}));
+    }
+
+    // A close that comes in the middle of a command (the window manager's,
+    // during a cue) closes the window once that command has ended.
+    void closeDuringACommandClosesAfterIt() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form->WordEdit->setText("gnu");
+        bool shownAfterTheClose = false;
+        cues->MomentCue = "Summon.wav";
+        cues->Moment = [this, &shownAfterTheClose] {
+            form->close();
+            shownAfterTheClose = form->isVisible();
+        };
+        form->AddWordBtn->click();
+        QVERIFY(shownAfterTheClose);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->StringList->count(), 1);
+        QCOMPARE(cues->Names(), (QStringList{"GD_Cosmos.wav", "Summon.wav", "GD_DEATH.wav"}));
     }
 };
 
