@@ -215,7 +215,8 @@ void TRemovableMediaTest::returnedSaveIsOnTheDevice() {
     }
     QFile::remove(copy);
 
-    QEXPECT_FAIL("FAT32", "fusefat writes nothing to the device before it is unmounted", Abort);
+    if (FatDriverWritesOnlyAtUnmount())
+        QEXPECT_FAIL("FAT32", "fusefat writes nothing to the device before it is unmounted", Abort);
     QCOMPARE(onDevice, QStringList{"on-device.lst"});
     QCOMPARE(listOnDevice, ListBytes('b'));
 }
