@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int NameAttempts = 100;
+constexpr useconds_t LockRetryMicroseconds = 10000;
 
 // Takes the file's lock, which tells every other save (each removes its
 // list's leftovers first) that the file belongs to a live save. False when
@@ -195,9 +196,12 @@ void TReplacementFile::RenameOverSetAside() {
                 continue;
             RaiseHostError(errno, TargetPath);
         }
-        // Waits for another save setting the same list aside; a medium
-        // without locks takes none.
-        while (flock(old.Fd(), LOCK_EX) != 0 && errno == EINTR) {
+        // Another save setting the same list aside holds its lock for a
+        // moment: this one tries again a little later, a bounded number of
+        // times, so that a lock held for long fails the save, not the window.
+        if (!Lock(old.Fd())) {
+            usleep(LockRetryMicroseconds);
+            continue;
         }
         struct stat status {};
         if (fstat(old.Fd(), &status) != 0 || !S_ISREG(status.st_mode))
