@@ -3,13 +3,31 @@
 
 #include <QGuiApplication>
 
+#include <string_view>
+
+namespace {
+
+// Qt's X11 platform reads -name with one dash or two.
+bool NamesInstance(int argc, char* argv[]) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "-name" || std::string_view(argv[i]) == "--name")
+            return true;
+    return false;
+}
+
+} // namespace
+
+TArgumentsNamingWindow::TArgumentsNamingWindow(int argc, char* argv[])
+    : Arguments(argv, argv + argc) {
+    if (!qEnvironmentVariableIsSet("RESOURCE_NAME") && !NamesInstance(argc, argv)) {
+        Arguments.push_back(InstanceOption.data());
+        Arguments.push_back(InstanceName.data());
+    }
+    ArgumentCount = static_cast<int>(Arguments.size());
+    Arguments.push_back(nullptr);
+}
+
 void NameDesktopFile() {
     // On Wayland this is the app_id.
     QGuiApplication::setDesktopFileName(DesktopFileName);
-    // The X11 platform takes WM_CLASS's class from the application's name,
-    // which is its title, and its instance from RESOURCE_NAME (or -name),
-    // else from the program file's name, when it creates the first window.
-    // A name the user gave stays theirs.
-    if (QGuiApplication::platformName() == "xcb" && !qEnvironmentVariableIsSet("RESOURCE_NAME"))
-        qputenv("RESOURCE_NAME", DesktopFileName);
 }

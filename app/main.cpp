@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/ApplicationSetup.h"
+#include "app/DesktopIdentity.h"
 #include "app/Unit1.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    TArgumentsNamingWindow arguments(argc, argv);
+    QApplication application(arguments.Count(), arguments.Values());
     SetUpApplication();
     TForm1 window;
     Form1 = &window;

@@ -17,5 +17,6 @@ int TBarSeries::AddXY(double x, double y, const QString& label, TColor color) {
         firstGreater != points_.begin() && std::prev(firstGreater)->Label == label;
     const QString& text = asBefore ? std::prev(firstGreater)->Label : label;
     const auto added = points_.insert(firstGreater, {x, y, text, color});
+    totalY_ += y;
     return static_cast<int>(added - points_.begin());
 }

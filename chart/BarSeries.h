@@ -41,6 +41,8 @@ public:
     int AddXY(double x, double y, const QString& label, TColor color);
 
     const std::vector<TChartPoint>& Points() const { return points_; }
+    // The sum of the points' Y, kept as they are added.
+    double TotalY() const { return totalY_; }
     const QString& Name() const { return name_; }
     TColor SeriesColor() const { return seriesColor_; }
 
@@ -48,4 +50,5 @@ private:
     QString name_;
     TColor seriesColor_;
     std::vector<TChartPoint> points_;
+    double totalY_ = 0;
 };

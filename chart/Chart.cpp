@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include <algorithm>
+
 TChart::TChart(QWidget* parent) : QWidget(parent) {
     // Reached with Tab, a screen reader then says the results in words; the
     // drawing shows no focus.
@@ -30,9 +32,15 @@ int TChart::AddXY(int seriesPosition, double x, double y, const QString& label, 
     const int position = series_.at(seriesPosition).AddXY(x, y, label, color);
     if (drawing_)
         drawing_->PointAdded(seriesPosition, position);
-    // The counts in words have changed.
-    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
+    // The counts in words change once a quiz's points are all in: a quiz adds
+    // one point to each series.
+    const auto sameCount = [&](const TBarSeries& series) {
+        return series.Points().size() == series_.front().Points().size();
+    };
+    if (std::all_of(series_.begin(), series_.end(), sameCount)) {
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
     return position;
 }
 

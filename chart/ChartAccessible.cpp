@@ -48,9 +48,16 @@ QString ResultsInWords(const TBarSeries& right, const TBarSeries& wrong) {
     QString words = "Last quiz: " + quiz(quizzes - 1) + ". ";
     if (quizzes == 1)
         return words + "1 quiz in all.";
-    words += QString("%1 quizzes in all: ").arg(quizzes);
-    for (std::size_t index = quizzes; index-- > 0;)
-        words += QString("quiz %1: ").arg(index + 1) + quiz(index) + (index > 0 ? "; " : ".");
+    words += QString("%1 quizzes in all, %2 right and %3 wrong")
+                 .arg(quizzes)
+                 .arg(qRound64(right.TotalY()))
+                 .arg(qRound64(wrong.TotalY()));
+    // A listener hears the last few; the totals tell the rest.
+    const std::size_t told = std::min(quizzes, QuizzesToldOneByOne);
+    words += told < quizzes ? QString("; the last %1: ").arg(told) : QString(": ");
+    for (std::size_t index = quizzes; index-- > quizzes - told;)
+        words += QString("quiz %1: ").arg(index + 1) + quiz(index) +
+                 (index > quizzes - told ? "; " : ".");
     return words;
 }
 

@@ -17,17 +17,21 @@ struct TFolderCloser {
     void operator()(DIR* folder) const { closedir(folder); }
 };
 
-// The file is opened for its lock only, never read or written. A list may
-// carry write bits without read bits, and its new file has the same.
-TFileHandle OpenForLock(int folder, const char* name) {
-    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    TFileHandle file(openat(folder, name, O_RDONLY | flags));
-    if (!file.IsOpen() && errno == EACCES)
-        file = TFileHandle(openat(folder, name, O_WRONLY | flags));
-    return file;
+enum class TLeftover { NewFile, SetAsideList };
+
+// A list set aside by a save killed before its new file took the list's
+// name is the list: it takes its name back. Where the list exists again,
+// the set-aside copy is an old one and goes. A copy that cannot take the
+// name back stays: it may be the only one.
+void PutBackOrRemove(int folder, const char* name, const std::string& baseName) {
+    struct stat list {};
+    if (fstatat(folder, baseName.c_str(), &list, AT_SYMLINK_NOFOLLOW) == 0 ||
+        (errno == ENOENT && renameat(folder, name, folder, baseName.c_str()) != 0 &&
+         errno == EEXIST))
+        unlinkat(folder, name, 0);
 }
 
-void RemoveIfAbandoned(int folder, const char* name) {
+void RemoveIfAbandoned(int folder, const char* name, const std::string& baseName, TLeftover kind) {
     struct stat named {};
     if (fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
         return;
@@ -40,10 +44,23 @@ void RemoveIfAbandoned(int folder, const char* name) {
     // while the lock is held here, no save can rename it away or reuse it.
     if (!NameHoldsOpenFile(folder, name, file.Fd()))
         return;
-    unlinkat(folder, name, 0);
+    if (kind == TLeftover::SetAsideList)
+        PutBackOrRemove(folder, name, baseName);
+    else
+        unlinkat(folder, name, 0);
 }
 
 } // namespace
+
+// The file is opened for its lock only, never read or written. A list may
+// carry write bits without read bits, and its new file has the same.
+TFileHandle OpenForLock(int folder, const char* name) {
+    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    TFileHandle file(openat(folder, name, O_RDONLY | flags));
+    if (!file.IsOpen() && errno == EACCES)
+        file = TFileHandle(openat(folder, name, O_WRONLY | flags));
+    return file;
+}
 
 void RemoveLeftoverFiles(const std::string& folder, const std::string& baseName) {
     const std::unique_ptr<DIR, TFolderCloser> entries(opendir(folder.c_str()));
@@ -51,7 +68,11 @@ void RemoveLeftoverFiles(const std::string& folder, const std::string& baseName)
     // save creates its new file there.
     if (!entries)
         return;
-    while (const dirent* entry = readdir(entries.get()))
+    while (const dirent* entry = readdir(entries.get())) {
         if (IsTemporaryNameOf(entry->d_name, baseName))
-            RemoveIfAbandoned(dirfd(entries.get()), entry->d_name);
+            RemoveIfAbandoned(dirfd(entries.get()), entry->d_name, baseName, TLeftover::NewFile);
+        else if (IsSetAsideNameOf(entry->d_name, baseName))
+            RemoveIfAbandoned(dirfd(entries.get()), entry->d_name, baseName,
+                              TLeftover::SetAsideList);
+    }
 }

@@ -10,10 +10,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int NameAttempts = 100;
+constexpr useconds_t LockRetryMicroseconds = 10000;
 
 // Takes the file's lock, which tells every other save (each removes its
 // list's leftovers first) that the file belongs to a live save. False when
@@ -25,7 +27,8 @@ bool Lock(int fd) {
 
 // Gives a file without a name its first name through the file's entry in
 // /proc: a link made from the descriptor alone (AT_EMPTY_PATH) needs a
-// privilege a learner lacks, so it is only tried where /proc is missing.
+// privilege a learner lacks on kernels before 6.10, so it is only tried where
+// /proc is missing. ENOENT when neither can be made.
 int LinkUnnamed(int fd, const std::string& path) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
@@ -71,6 +74,30 @@ void SyncFolder(const std::string& folder, const std::string& targetPath) {
         RaiseHostError(errno, targetPath);
 }
 
+// Copies the whole of the file `from` into `to`, from its start.
+int CopyBytes(int from, int to) {
+    char buffer[16 * 1024];
+    for (off_t offset = 0;;) {
+        const ssize_t count = pread(from, buffer, sizeof buffer, offset);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return errno;
+        if (count == 0)
+            return 0;
+        for (ssize_t done = 0; done < count;) {
+            const ssize_t written =
+                write(to, buffer + done, static_cast<std::size_t>(count - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written < 0)
+                return errno;
+            done += written;
+        }
+        offset += count;
+    }
+}
+
 } // namespace
 
 TReplacementFile::TReplacementFile(const std::string& targetPath)
@@ -85,7 +112,9 @@ TReplacementFile::TReplacementFile(const std::string& targetPath)
 // raised as it is.
 bool TReplacementFile::OpenUnnamed() {
     // Mode 0666 gives the user's umask its say, as for any new file.
-    File = TFileHandle(open(Folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    // Readable, so that its bytes can be copied into a named file where it
+    // cannot be linked.
+    File = TFileHandle(open(Folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
     // No other program can open a file without a name, so the lock is free.
     if (File.IsOpen()) {
         Lock(File.Fd());
@@ -126,8 +155,75 @@ void TReplacementFile::GiveName() {
             Path = path;
             return;
         }
+        if (error == ENOENT && FolderExists(Folder)) {
+            CopyIntoNamedFile();
+            return;
+        }
         if (error != EEXIST)
             RaiseCreateError(error, Folder, TargetPath);
+    }
+    RaiseHostError(EEXIST, TargetPath);
+}
+
+// Where the unnamed file cannot be linked (no /proc, and a kernel that
+// refuses the link from the descriptor), its bytes go into a named one, as
+// on a file system without unnamed files.
+void TReplacementFile::CopyIntoNamedFile() {
+    const TFileHandle unnamed = std::move(File);
+    OpenNamed();
+    if (Mode)
+        SetMode(*Mode);
+    if (const int error = CopyBytes(unnamed.Fd(), File.Fd()))
+        RaiseHostError(error, TargetPath);
+    if (fsync(File.Fd()) != 0)
+        RaiseHostError(errno, TargetPath);
+}
+
+// A medium whose rename replaces no file (FAT through Debian 13's fusefat:
+// EEXIST) gets the new list in two renames: the old list is set aside under a
+// hidden name, locked, then the new file takes the list's name and the old one
+// goes. A save that fails between them puts the old list back; one killed
+// there leaves it set aside, and the next save of the list gives it its name
+// back before anything else (LeftoverFiles.h).
+void TReplacementFile::RenameOverSetAside() {
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        const TFileHandle old = OpenForLock(AT_FDCWD, TargetPath.c_str());
+        if (!old.IsOpen()) {
+            // The list has gone meanwhile: nothing is in the way any more.
+            if (errno == ENOENT && rename(Path.c_str(), TargetPath.c_str()) == 0)
+                return;
+            if (errno == EEXIST)
+                continue;
+            RaiseHostError(errno, TargetPath);
+        }
+        // Another save setting the same list aside holds its lock for a
+        // moment: this one tries again a little later, a bounded number of
+        // times, so that a lock held for long fails the save, not the window.
+        if (!Lock(old.Fd())) {
+            usleep(LockRetryMicroseconds);
+            continue;
+        }
+        struct stat status {};
+        if (fstat(old.Fd(), &status) != 0 || !S_ISREG(status.st_mode))
+            RaiseHostError(EEXIST, TargetPath);
+        if (!NameHoldsOpenFile(AT_FDCWD, TargetPath.c_str(), old.Fd()))
+            continue;
+        const std::string aside = SetAsideName(Folder, BaseName);
+        if (rename(TargetPath.c_str(), aside.c_str()) != 0) {
+            if (errno == EEXIST)
+                continue;
+            RaiseHostError(errno, TargetPath);
+        }
+        if (rename(Path.c_str(), TargetPath.c_str()) != 0) {
+            const int error = errno;
+            rename(aside.c_str(), TargetPath.c_str());
+            if (error == EEXIST)
+                continue;
+            RaiseHostError(error, TargetPath);
+        }
+        // Removed while its lock is held, so the name is still this file's.
+        unlink(aside.c_str());
+        return;
     }
     RaiseHostError(EEXIST, TargetPath);
 }
@@ -140,6 +236,7 @@ TReplacementFile::~TReplacementFile() {
 }
 
 void TReplacementFile::SetMode(mode_t mode) {
+    Mode = mode;
     struct stat status {};
     if (fstat(File.Fd(), &status) == 0 && (status.st_mode & 07777) == mode)
         return;
@@ -164,8 +261,11 @@ void TReplacementFile::Commit() {
         RaiseHostError(errno, TargetPath);
     if (Path.empty())
         GiveName();
-    if (rename(Path.c_str(), TargetPath.c_str()) != 0)
-        RaiseHostError(errno, TargetPath);
+    if (rename(Path.c_str(), TargetPath.c_str()) != 0) {
+        if (errno != EEXIST)
+            RaiseHostError(errno, TargetPath);
+        RenameOverSetAside();
+    }
     Committed = true;
     SyncFolder(Folder, TargetPath);
     // Closed only now, so that the lock lasts as long as the temporary name.

@@ -10,12 +10,14 @@
 // has its temporary name from the start; either way, unless Commit()
 // succeeds, it is removed again.
 //
-// Only a kill between the naming and the rename leaves the file behind. The
+// Only a kill between the naming and the rename leaves the file behind (and,
+// on a medium whose rename replaces no file, the old list set aside). The
 // file is locked while it has its temporary name, and each new save first
 // removes the files its list's killed saves left (LeftoverFiles.h).
 
 #include "store/FileHandle.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -43,6 +45,8 @@ private:
     bool OpenUnnamed();
     void OpenNamed();
     void GiveName();
+    void CopyIntoNamedFile();
+    void RenameOverSetAside();
 
     std::string TargetPath;
     std::string Folder;
@@ -50,5 +54,7 @@ private:
     // The temporary name, once the file has one.
     std::string Path;
     TFileHandle File;
+    // The mode asked for, given again to a file that replaces the first.
+    std::optional<mode_t> Mode;
     bool Committed = false;
 };

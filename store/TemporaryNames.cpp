@@ -11,11 +11,13 @@ namespace {
 // Leaves room for the two dots, the digits and ".tmp" within a file name's
 // 255 bytes.
 constexpr std::size_t MaxKeptNameLength = 200;
-constexpr std::string_view Extension = ".tmp";
+constexpr std::string_view NewFileExtension = ".tmp";
+constexpr std::string_view SetAsideExtension = ".old";
 using TUniqueNumber = unsigned long;
 constexpr std::size_t MaxDigits = 2 * sizeof(TUniqueNumber);
 constexpr std::size_t MaxFileNameLength = 255;
-static_assert(1 + MaxKeptNameLength + 1 + MaxDigits + Extension.size() <= MaxFileNameLength);
+static_assert(NewFileExtension.size() == SetAsideExtension.size());
+static_assert(1 + MaxKeptNameLength + 1 + MaxDigits + NewFileExtension.size() <= MaxFileNameLength);
 
 bool IsUtf8Continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -42,9 +44,8 @@ bool IsLowerHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
 }
 
-} // namespace
-
-std::string TemporaryName(const std::string& folder, const std::string& baseName) {
+std::string UniqueName(const std::string& folder, const std::string& baseName,
+                       std::string_view extension) {
     static unsigned counter = 0;
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -53,18 +54,37 @@ std::string TemporaryName(const std::string& folder, const std::string& baseName
     char digits[MaxDigits];
     const auto end = std::to_chars(digits, digits + sizeof digits, unique, 16);
     return folder + "/" + NamePrefix(baseName) + std::string(digits, end.ptr) +
-           std::string(Extension);
+           std::string(extension);
 }
 
 // The digits are the only part that differs between two names of one list;
 // requiring them keeps out the names of lists that merely start alike, such
 // as ".words.lst.old.5f3a9c21.tmp" of "words.lst.old".
-bool IsTemporaryNameOf(std::string_view entry, const std::string& baseName) {
+bool IsUniqueNameOf(std::string_view entry, const std::string& baseName,
+                    std::string_view extension) {
     const std::string prefix = NamePrefix(baseName);
-    if (entry.size() <= prefix.size() + Extension.size() || !entry.starts_with(prefix) ||
-        !entry.ends_with(Extension))
+    if (entry.size() <= prefix.size() + extension.size() || !entry.starts_with(prefix) ||
+        !entry.ends_with(extension))
         return false;
     const std::string_view digits =
-        entry.substr(prefix.size(), entry.size() - prefix.size() - Extension.size());
+        entry.substr(prefix.size(), entry.size() - prefix.size() - extension.size());
     return digits.size() <= MaxDigits && std::all_of(digits.begin(), digits.end(), IsLowerHexDigit);
+}
+
+} // namespace
+
+std::string TemporaryName(const std::string& folder, const std::string& baseName) {
+    return UniqueName(folder, baseName, NewFileExtension);
+}
+
+std::string SetAsideName(const std::string& folder, const std::string& baseName) {
+    return UniqueName(folder, baseName, SetAsideExtension);
+}
+
+bool IsTemporaryNameOf(std::string_view entry, const std::string& baseName) {
+    return IsUniqueNameOf(entry, baseName, NewFileExtension);
+}
+
+bool IsSetAsideNameOf(std::string_view entry, const std::string& baseName) {
+    return IsUniqueNameOf(entry, baseName, SetAsideExtension);
 }

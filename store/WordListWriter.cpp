@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "store/FileErrors.h"
+#include "store/FilePaths.h"
 #include "store/ReplacementFile.h"
 #include "store/WordListFile.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
@@ -61,15 +63,38 @@ bool MayNotBeWritten(const std::string& path, mode_t mode) {
            faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
+// The file a chain of symbolic links ends at, which need not exist yet; a
+// path that is no link is its own end. A relative link is taken from its own
+// folder.
+std::string EndOfLinks(const std::string& fileName) {
+    constexpr int MaxLinks = 40;
+    std::string path = fileName;
+    for (int links = 0; links < MaxLinks; ++links) {
+        char content[PATH_MAX];
+        const ssize_t length = readlink(path.c_str(), content, sizeof content);
+        if (length < 0) {
+            if (errno == EINVAL || errno == ENOENT)
+                return path;
+            RaiseHostError(errno, fileName);
+        }
+        if (static_cast<std::size_t>(length) == sizeof content)
+            RaiseHostError(ENAMETOOLONG, fileName);
+        const std::string target(content, static_cast<std::size_t>(length));
+        path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
+    }
+    RaiseHostError(ELOOP, fileName);
+}
+
 // What the save replaces: nothing yet (a new file), or an existing regular
 // file that may be written. A symbolic link is followed, so the link stays
-// and the file it points to gets the new content.
+// and the file it points to gets the new content, also when that file does
+// not exist yet.
 TSaveTarget CheckSaveTarget(const std::string& fileName) {
     struct stat status {};
     if (stat(fileName.c_str(), &status) != 0) {
         // A missing folder is reported when the new file is created in it.
         if (errno == ENOENT)
-            return {fileName, std::nullopt};
+            return {EndOfLinks(fileName), std::nullopt};
         RaiseHostError(errno, fileName);
     }
     if (!S_ISREG(status.st_mode) || MayNotBeWritten(fileName, status.st_mode))

@@ -4,7 +4,9 @@
 #include <QAccessibleWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QVariant>
 
 #include <algorithm>
@@ -88,12 +90,18 @@ public:
         return Box()->cursorForPosition(Box()->viewport()->mapFromGlobal(point)).position();
     }
 
+    // The box's vertical scroll bar counts lines, not pixels: the line the
+    // substring starts on becomes the top one. The caret stays where it is.
     void scrollToSubstring(int startIndex, int) override {
         QTextCursor cursor(Box()->document());
         cursor.setPosition(Clamped(startIndex));
-        const QRect rect = Box()->cursorRect(cursor);
-        if (!Box()->viewport()->rect().contains(rect))
-            Box()->verticalScrollBar()->setValue(Box()->verticalScrollBar()->value() + rect.top());
+        if (Box()->viewport()->rect().contains(Box()->cursorRect(cursor)))
+            return;
+        const QTextBlock block = cursor.block();
+        int line = block.firstLineNumber();
+        if (const QTextLayout* layout = block.layout(); layout && layout->lineCount() > 0)
+            line += layout->lineForTextPosition(cursor.positionInBlock()).lineNumber();
+        Box()->verticalScrollBar()->setValue(line);
     }
     QString attributes(int, int* startOffset, int* endOffset) const override {
         *startOffset = 0;

@@ -3,13 +3,15 @@
 // its first painted frame.
 
 #include "app/ApplicationSetup.h"
+#include "app/DesktopIdentity.h"
 #include "app/Unit1.h"
 #include "bench/startup/FirstPaintExit.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    TArgumentsNamingWindow arguments(argc, argv);
+    QApplication application(arguments.Count(), arguments.Values());
     SetUpApplication();
     TForm1 window;
     Form1 = &window;

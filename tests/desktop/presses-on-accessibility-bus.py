@@ -425,16 +425,26 @@ def whole_quizzes(program, list_path, quizzes):
               " the finished box, \"Questions left: 0\"", flush=True)
 
 
+# The most quizzes the chart's words tell one by one, the last ones.
+QUIZZES_TOLD_ONE_BY_ONE = 5
+
+
 def results_in_words(finished):
-    """What the chart tells a screen reader of these quizzes' counts."""
+    """What the chart tells a screen reader of these quizzes' counts: the
+    last quiz, the number and totals of all, the last few one by one."""
     if not finished:
         return "No quiz finished yet."
     counts = [f"{right} right, {wrong} wrong" for right, wrong in finished]
     words = f"Last quiz: {counts[-1]}. "
     if len(counts) == 1:
         return words + "1 quiz in all."
-    return words + f"{len(counts)} quizzes in all: " + "; ".join(
-        f"quiz {number}: {counts[number - 1]}" for number in range(len(counts), 0, -1)) + "."
+    words += (f"{len(counts)} quizzes in all, {sum(right for right, _ in finished)} right"
+              f" and {sum(wrong for _, wrong in finished)} wrong")
+    told = min(len(counts), QUIZZES_TOLD_ONE_BY_ONE)
+    words += f"; the last {told}: " if told < len(counts) else ": "
+    return words + "; ".join(
+        f"quiz {number}: {counts[number - 1]}"
+        for number in range(len(counts), len(counts) - told, -1)) + "."
 
 
 def chart_tells_results(program):

@@ -71,6 +71,14 @@ bool IsFuseMount(const QString& folder) {
 
 } // namespace
 
+bool FatDriverWritesOnlyAtUnmount() {
+    QProcess version;
+    version.setProcessChannelMode(QProcess::MergedChannels);
+    version.start(Tool("fusefat"), {"-V"});
+    version.waitForFinished(ToolMilliseconds);
+    return !version.readAll().contains("fusefatfs");
+}
+
 QString WhatMountingMediaLacks() {
     if (geteuid() != 0)
         return "root rights, to mount file systems";

@@ -22,6 +22,11 @@ QString WhatMountingMediaLacks();
 // Formats a new image file of the kind; an empty string, or what failed.
 QString FormatImage(TMediumKind kind, const QString& image);
 
+// Whether this machine's FAT driver is the one that keeps every write in its
+// cache until it is unmounted (Debian 12's fusefat 0.1); Debian 13's
+// (fusefatfs, on FatFS) writes through.
+bool FatDriverWritesOnlyAtUnmount();
+
 // Copies an image as it is on its medium now, holes included.
 QString CopyImage(const QString& image, const QString& copy);
 

@@ -11,13 +11,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +57,31 @@ bool SameEntries(const TWordTable& left, const TWordTable& right) {
 
 QByteArray Kanji(int count) {
     return QByteArray("\xE6\xBC\xA2").repeated(count);
+}
+
+// A row's code that only the driver can tell: what a save of the name must
+// give is what creating a file of a name like it gives there.
+constexpr int AsTheDriverTakesTheName = -2;
+
+int CodeOfCreating(const QString& folder, const QByteArray& name) {
+    const std::string path = NativeName(folder) + "/probe-" + name.toStdString();
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno == EPERM || errno == EACCES ? AccessDenied : -errno;
+    close(fd);
+    unlink(path.c_str());
+    return 0;
+}
+
+// What a kill left as the list: the list, or, where a rename replaces no file
+// and the kill came between the save's two renames, the old list set aside
+// (the next save gives it its name back).
+QByteArray ListAfterKill(const QString& folder, const QString& target) {
+    if (QFile::exists(target))
+        return ReadFileBytes(target);
+    const QStringList setAside =
+        FolderEntries(folder).filter(QRegularExpression("^\\.list\\.lst\\.[0-9a-f]+\\.old$"));
+    return setAside.size() == 1 ? ReadFileBytes(folder + "/" + setAside.first()) : QByteArray();
 }
 
 } // namespace
@@ -186,7 +215,8 @@ void TRemovableMediaTest::returnedSaveIsOnTheDevice() {
     }
     QFile::remove(copy);
 
-    QEXPECT_FAIL("FAT32", "fusefat writes nothing to the device before it is unmounted", Abort);
+    if (FatDriverWritesOnlyAtUnmount())
+        QEXPECT_FAIL("FAT32", "fusefat writes nothing to the device before it is unmounted", Abort);
     QCOMPARE(onDevice, QStringList{"on-device.lst"});
     QCOMPARE(listOnDevice, ListBytes('b'));
 }
@@ -199,8 +229,9 @@ void TRemovableMediaTest::namesTheMediumTakesOrRefuses_data() {
     // 205 bytes, a legal name on each medium; the temporary name holds 66 of
     // the letters.
     const QByteArray kanji = Kanji(67) + ".lst";
-    // fusefat refuses every name beyond ASCII.
-    QTest::addRow("FAT32, 67 kanji") << "FAT32" << kanji << AccessDenied;
+    // Debian 12's fusefat refuses every name beyond ASCII ("File access
+    // denied."); Debian 13's takes them.
+    QTest::addRow("FAT32, 67 kanji") << "FAT32" << kanji << AsTheDriverTakesTheName;
     QTest::addRow("exFAT, 67 kanji") << "exFAT" << kanji << 0;
     QTest::addRow("NTFS, 67 kanji") << "NTFS" << kanji << 0;
     QTest::addRow("exFAT, a?b.lst") << "exFAT" << QByteArray("a?b.lst") << PathNotFound;
@@ -213,6 +244,11 @@ void TRemovableMediaTest::namesTheMediumTakesOrRefuses() {
     static int row = 0;
     const QString folder = NewFolder(medium, QString("names-%1").arg(++row));
     const QString fileName = folder + "/" + QString::fromUtf8(name);
+    if (errorCode == AsTheDriverTakesTheName) {
+        errorCode = CodeOfCreating(folder, name);
+        QVERIFY2(errorCode == 0 || errorCode == AccessDenied,
+                 qPrintable(QString::number(errorCode)));
+    }
 
     QCOMPARE(SaveErrorCode(LargestTable('a'), fileName), errorCode);
 
@@ -231,7 +267,9 @@ void TRemovableMediaTest::killedSavesLeaveListWholeAndAlone_data() {
 }
 
 // With no unnamed files on these media, a kill may leave a new file under its
-// temporary name: the next save removes it.
+// temporary name: the next save removes it. Where a rename replaces no file
+// (Debian 13's fusefat), a kill may leave the old list set aside: the next
+// save gives it its name back.
 void TRemovableMediaTest::killedSavesLeaveListWholeAndAlone() {
     QFETCH(QString, medium);
     const QString folder = NewFolder(medium, "killed-saves");
@@ -246,7 +284,7 @@ void TRemovableMediaTest::killedSavesLeaveListWholeAndAlone() {
         const QString killed =
             KillSavingLoopAfter(target, static_cast<unsigned long>(wait(random)));
         QVERIFY2(killed.isEmpty(), qPrintable(killed));
-        const QByteArray found = ReadFileBytes(target);
+        const QByteArray found = ListAfterKill(folder, target);
         QVERIFY2(found == listA || found == listB,
                  qPrintable(
                      QString("kill %1 left %2 bytes of neither list").arg(kill).arg(found.size())));

@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +37,8 @@ private slots:
     void saveRemovesOnlyItsListsAbandonedFiles();
     void leftoversOfOtherUser_data();
     void leftoversOfOtherUser();
+    void setAsideListTakesItsNameBack_data();
+    void setAsideListTakesItsNameBack();
 };
 
 void TLeftoverTest::saveRemovesOnlyItsListsAbandonedFiles_data() {
@@ -130,6 +134,42 @@ void TLeftoverTest::leftoversOfOtherUser() {
     if (survives)
         QCOMPARE(ReadFileBytes(folder.filePath(leftover)), LeftoverBytes);
     QCOMPARE(ReadFileBytes(fileName).left(13), QByteArray("cat\r\nfeline\r\n"));
+}
+
+// What a save killed between its two renames leaves on a medium whose rename
+// replaces no file: the old list set aside, and perhaps the list's new file.
+// The next save gives the list its name back before it begins; here it then
+// fails on a full disk, so the list it leaves is the one put back.
+void TLeftoverTest::setAsideListTakesItsNameBack_data() {
+    QTest::addColumn<bool>("listPresent");
+    QTest::addColumn<QByteArray>("listAfter");
+
+    QTest::addRow("list missing: the set-aside list is the list") << false << LeftoverBytes;
+    QTest::addRow("list present: the set-aside list is an old one")
+        << true << QByteArray("old\r\n");
+}
+
+void TLeftoverTest::setAsideListTakesItsNameBack() {
+    QFETCH(bool, listPresent);
+    QFETCH(QByteArray, listAfter);
+
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("list.lst");
+    if (listPresent)
+        WriteFileBytes(fileName, "old\r\n");
+    WriteFileBytes(folder.filePath(".list.lst.5f3a9c21.old"), LeftoverBytes);
+    WriteFileBytes(folder.filePath(".list.lst.5f3a9c22.tmp"), "cat\r\n");
+
+    const int status = RunInChild([&] {
+        const rlimit fileSize{4, 4};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        std::signal(SIGXFSZ, SIG_IGN);
+        return ErrorCodeOf([&] { SaveWordList(CatTable(), NativeName(fileName)); });
+    });
+
+    QCOMPARE(status, EFBIG);
+    QCOMPARE(FolderEntries(folder.path()), QStringList{"list.lst"});
+    QCOMPARE(ReadFileBytes(fileName), listAfter);
 }
 
 LEXICRAM_TEST_CLASS(TLeftoverTest);

@@ -5,6 +5,7 @@
 #include "store/ReplacementFile.h"
 #include "store/WordListFile.h"
 #include "tests/store/FailingModeChange.h"
+#include "tests/store/RefusedCalls.h"
 #include "tests/support/LargestList.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,7 +66,10 @@ private slots:
     void modeStep_data();
     void modeStep();
     void newFileGetsUmaskMode();
+    void saveThroughLinkKeepsLink_data();
     void saveThroughLinkKeepsLink();
+    void saveWhereCallsAreRefused_data();
+    void saveWhereCallsAreRefused();
     void saveInFolderThatCannotBeRead();
     void failedSaveKeepsOldFile();
     void newFileHasNoNameUntilCommit();
@@ -214,18 +219,98 @@ void TSavingTest::newFileGetsUmaskMode() {
     QCOMPARE(PermissionBits(folder.filePath("list.lst")), mode_t{0640});
 }
 
+void TSavingTest::saveThroughLinkKeepsLink_data() {
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<QString>("linkText");
+
+    QTest::addRow("link to a list") << true << "lists/real.lst";
+    QTest::addRow("dangling link") << false << "lists/real.lst";
+    QTest::addRow("dangling link to a dangling link") << false << "lists/next.lst";
+}
+
 void TSavingTest::saveThroughLinkKeepsLink() {
+    QFETCH(bool, targetExists);
+    QFETCH(QString, linkText);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir("lists"));
-    WriteFileBytes(folder.filePath("lists/real.lst"), "old");
-    QVERIFY(symlink("lists/real.lst", NativeName(folder.filePath("link.lst")).c_str()) == 0);
+    if (targetExists)
+        WriteFileBytes(folder.filePath("lists/real.lst"), "old");
+    QVERIFY(symlink(NativeName(linkText).c_str(),
+                    NativeName(folder.filePath("link.lst")).c_str()) == 0);
+    QStringList inLists{"real.lst"};
+    if (linkText.endsWith("next.lst")) {
+        // Relative to the folder the second link is in.
+        QVERIFY(symlink("real.lst", NativeName(folder.filePath("lists/next.lst")).c_str()) == 0);
+        inLists.prepend("next.lst");
+    }
 
     SaveWordList(TableOf({"cat", "feline"}), NativeName(folder.filePath("link.lst")));
 
     QVERIFY(QFileInfo(folder.filePath("link.lst")).isSymLink());
     QCOMPARE(ReadFileBytes(folder.filePath("lists/real.lst")), CatFileBytes());
     QCOMPARE(FolderEntries(folder.path()), (QStringList{"link.lst", "lists"}));
-    QCOMPARE(FolderEntries(folder.filePath("lists")), QStringList{"real.lst"});
+    QCOMPARE(FolderEntries(folder.filePath("lists")), inLists);
+    TWordTable loaded;
+    LoadWordList(loaded, NativeName(folder.filePath("link.lst")));
+    QCOMPARE(TablePairs(loaded), (QByteArrayList{"cat", "feline"}));
+}
+
+enum TRefusal { UnlinkableUnnamedFiles, RenameReplacesNoFile };
+
+void TSavingTest::saveWhereCallsAreRefused_data() {
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<bool>("oldFile");
+    // The rename that fails with EIO, 0 for none: on a medium whose rename
+    // replaces no file, 1 is the new file's rename refused, 2 the old list's
+    // setting aside, 3 the new file's second rename.
+    QTest::addColumn<int>("failingRename");
+    QTest::addColumn<int>("errorCode");
+
+    QTest::addRow("no /proc, no link from a descriptor, new file")
+        << +UnlinkableUnnamedFiles << false << 0 << 0;
+    QTest::addRow("no /proc, no link from a descriptor, old file")
+        << +UnlinkableUnnamedFiles << true << 0 << 0;
+    QTest::addRow("rename replaces no file, new file") << +RenameReplacesNoFile << false << 0 << 0;
+    QTest::addRow("rename replaces no file, old file") << +RenameReplacesNoFile << true << 0 << 0;
+    QTest::addRow("rename replaces no file, setting aside fails")
+        << +RenameReplacesNoFile << true << 2 << EIO;
+    QTest::addRow("rename replaces no file, new file's second rename fails")
+        << +RenameReplacesNoFile << true << 3 << EIO;
+}
+
+void TSavingTest::saveWhereCallsAreRefused() {
+    QFETCH(int, refusal);
+    QFETCH(bool, oldFile);
+    QFETCH(int, failingRename);
+    QFETCH(int, errorCode);
+
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("list.lst");
+    if (oldFile) {
+        WriteFileBytes(fileName, "old\r\n");
+        QVERIFY(chmod(NativeName(fileName).c_str(), 0640) == 0);
+    }
+
+    std::optional<EInOutError> error;
+    {
+        std::optional<TUnlinkableUnnamedFiles> unlinkable;
+        std::optional<TRenameReplacesNoFile> replacingNothing;
+        if (refusal == UnlinkableUnnamedFiles)
+            unlinkable.emplace();
+        else
+            replacingNothing.emplace(failingRename);
+        error = RaisedError([&] {
+            SaveWordList(TableOf({"cat", "feline"}), NativeName(fileName));
+        });
+    }
+
+    QCOMPARE(error ? error->ErrorCode : 0, errorCode);
+    QCOMPARE(FolderEntries(folder.path()),
+             oldFile || errorCode == 0 ? QStringList{"list.lst"} : QStringList{});
+    if (oldFile || errorCode == 0)
+        QCOMPARE(ReadFileBytes(fileName), errorCode == 0 ? CatFileBytes() : QByteArray("old\r\n"));
+    if (oldFile)
+        QCOMPARE(PermissionBits(fileName), mode_t{0640});
 }
 
 // A folder that may be written but not read, such as a drop folder: the list

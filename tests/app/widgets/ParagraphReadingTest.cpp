@@ -46,6 +46,50 @@ private slots:
             second);
         QCOMPARE(accessible->text(QAccessible::Value), box.toPlainText());
     }
+
+    // A reader asks for a substring to be shown: its line comes into view,
+    // wrapped or not, from above or below.
+    void substringScrolledIntoView_data() {
+        QTest::addColumn<int>("fromLine");
+        QTest::addColumn<int>("toLine");
+        QTest::addColumn<bool>("wrapped");
+
+        QTest::addRow("down from the top") << 0 << 50 << false;
+        QTest::addRow("up from below") << 150 << 10 << false;
+        QTest::addRow("down, wrapped lines") << 0 << 30 << true;
+    }
+    void substringScrolledIntoView() {
+        QFETCH(int, fromLine);
+        QFETCH(int, toLine);
+        QFETCH(bool, wrapped);
+        QStringList lines;
+        for (int line = 0; line < 200; ++line)
+            lines << QString("line %1%2").arg(line).arg(wrapped ? " of many words that wrap" : "");
+        QPlainTextEdit box(lines.join('\n'));
+        box.setReadOnly(true);
+        box.setLineWrapMode(wrapped ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        box.resize(120, 100);
+        ReadByParagraph(&box);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTextCursor from(box.document()->findBlockByNumber(fromLine));
+        box.setTextCursor(from);
+        box.ensureCursorVisible();
+
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(&box)->textInterface();
+        const int offset = box.document()->findBlockByNumber(toLine).position();
+        text->scrollToSubstring(offset, offset + 4);
+
+        QTextCursor target(box.document());
+        target.setPosition(offset);
+        QVERIFY2(box.viewport()->rect().contains(box.cursorRect(target)),
+                 qPrintable(QString("line %1 at y %2 of a %3 pixel view")
+                                .arg(toLine)
+                                .arg(box.cursorRect(target).top())
+                                .arg(box.viewport()->height())));
+        QCOMPARE(box.textCursor().position(), from.position());
+    }
 };
 
 LEXICRAM_TEST_CLASS(TParagraphReadingTest);
