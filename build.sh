@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Sets up, builds and runs LEXICRAM on Debian 12.
+# Sets up, builds and runs LEXICRAM on Debian 12 or 13.
 #   ./build.sh run             install what is missing, build, start the program
 #   ./build.sh test            install what is missing, build, run the whole test suite
 # and what CI runs besides:
@@ -8,6 +8,7 @@
 #                              UndefinedBehaviorSanitizer, in build-sanitized/
 #   ./build.sh fuzz            the word list reader's fuzzers for FUZZ_SECONDS (120),
 #                              in build-fuzz/
+#   ./build.sh setup           install what every command above needs, build nothing
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -49,7 +50,17 @@ PACKAGES+=(orca)
 # their colours, and GNOME's dark and high-contrast themes: the program's own
 # colours are tested under them.
 PACKAGES+=(qt6-gtk-platformtheme gnome-themes-extra)
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake make)
+
+# The fuzzers are built with the release's own clang (CLANG_VERSION sets
+# another).
+release=$(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
+case $release in
+bookworm) default_clang=14 ;;
+trixie) default_clang=19 ;;
+*) default_clang="" ;;
+esac
+CLANG_VERSION=${CLANG_VERSION:-$default_clang}
+FUZZ_PACKAGES=(clang-"$CLANG_VERSION" libclang-rt-"$CLANG_VERSION"-dev cmake make)
 
 install_missing_packages() {
     local missing=()
@@ -94,13 +105,25 @@ test-sanitized)
     ctest --test-dir build-sanitized --output-on-failure -j"$(nproc)"
     ;;
 fuzz)
+    if [ -z "$CLANG_VERSION" ]; then
+        echo "The fuzzers' clang is known for Debian 12 (14) and 13 (19), not for '$release':" >&2
+        echo "set CLANG_VERSION to the version of clang its archive has." >&2
+        exit 2
+    fi
     install_missing_packages "${FUZZ_PACKAGES[@]}"
-    cmake -S store/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14
+    cmake -S store/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-"$CLANG_VERSION"
     cmake --build build-fuzz -j"$(nproc)"
     store/fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-120}"
     ;;
+setup)
+    if [ -n "$CLANG_VERSION" ]; then
+        install_missing_packages "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+    else
+        install_missing_packages "${PACKAGES[@]}"
+    fi
+    ;;
 *)
-    echo "usage: $0 run|test|test-sanitized|fuzz" >&2
+    echo "usage: $0 run|test|test-sanitized|fuzz|setup" >&2
     exit 2
     ;;
 esac

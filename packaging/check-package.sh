@@ -22,6 +22,13 @@ source=$(realpath "$here/..")
 # these variables is checked on its own below.
 export DEBFULLNAME="Package Check" DEBEMAIL="package-check@example.org"
 maintainer="Package Check <package-check@example.org>"
+# So is its home page, where the build gives none (AppStream 1.0 warns
+# without one, and lintian with it).
+homepage=$(sed -n 's/^LEXICRAM_HOMEPAGE_URL:STRING=//p' "$build/CMakeCache.txt")
+if [ -z "$homepage" ]; then
+    homepage=https://example.org/lexicram
+    export LEXICRAM_HOMEPAGE_URL=$homepage
+fi
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -140,6 +147,12 @@ released=$(sed -n '0,/^ -- /s/^ -- .*  //p' <<<"$changelog")
 grep -qF "<release version=\"$version\" date=\"$(date -u -d "$released" +%F)\">" \
     "$usr/share/metainfo/org.lexicram.Lexicram.metainfo.xml" ||
     fail "the AppStream file has no release $version of $released"
+
+echo "--- home page"
+[ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] || fail "Homepage is not $homepage"
+grep -qF "<url type=\"homepage\">$homepage</url>" \
+    "$usr/share/metainfo/org.lexicram.Lexicram.metainfo.xml" ||
+    fail "the AppStream file does not give the home page $homepage"
 
 echo "--- maintainer"
 [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] || fail "Maintainer is not $maintainer"
