@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -22,6 +23,11 @@ constexpr std::chrono::milliseconds EndMargin{150};
 // wireless headset. The last cue, the close cue above all, is heard to its
 // end before the program takes its stream away, unless that takes longer.
 constexpr std::chrono::milliseconds QuitBound{2000};
+// Under load, Qt Multimedia 6.4's sound server thread still calls into an
+// effect's stream after the effect has told it ended (its state and drain
+// callbacks), and crashed the program in one of them when the effect was
+// deleted at once: an ended effect is kept a while before it goes.
+constexpr std::chrono::milliseconds KeptAfterEnd{5000};
 
 bool IsLoaded(const QSoundEffect* effect) {
     return effect->status() == QSoundEffect::Ready || effect->status() == QSoundEffect::Error;
@@ -49,7 +55,7 @@ void TSoundCuePlayer::Play(const QString& name, int mode) {
     const std::optional<TCueFile>& cue = CueFileNamed(name);
     if (!cue)
         return;
-    if (playing_)
+    if (playing_ && !HasEnded(playing_))
         playing_->stop();
     playing_ = StartEffect(*cue);
     if (mode == SND_SYNC && !HasEnded(playing_))
@@ -74,9 +80,11 @@ const std::optional<TSoundCuePlayer::TCueFile>& TSoundCuePlayer::CueFileNamed(co
 QSoundEffect* TSoundCuePlayer::StartEffect(const TCueFile& cue) {
     auto* effect = new QSoundEffect(this);
     effect->setSource(cue.Source);
-    auto deleteWhenEnded = [effect] {
-        if (HasEnded(effect))
-            effect->deleteLater();
+    auto deleteWhenEnded = [effect, scheduled = std::make_shared<bool>(false)] {
+        if (*scheduled || !HasEnded(effect))
+            return;
+        *scheduled = true;
+        QTimer::singleShot(KeptAfterEnd, effect, &QObject::deleteLater);
     };
     connect(effect, &QSoundEffect::playingChanged, effect, deleteWhenEnded);
     connect(effect, &QSoundEffect::statusChanged, effect, deleteWhenEnded);

@@ -32,7 +32,7 @@ private:
     // The file of the cue of that name, looked up at its first use; nothing
     // when it cannot be played (no such file, or not a wave file).
     const std::optional<TCueFile>& CueFileNamed(const QString& name);
-    // A new effect playing `cue`, deleted once it has ended.
+    // A new effect playing `cue`, deleted a while after it has ended.
     QSoundEffect* StartEffect(const TCueFile& cue);
     // Holds the caller until the effect has ended, never longer than the
     // cue's length and a margin.
@@ -43,6 +43,6 @@ private:
 
     QStringList cueFolders_;
     QHash<QString, std::optional<TCueFile>> cueFiles_;
-    QPointer<QSoundEffect> playing_; // the latest cue, until it has ended
+    QPointer<QSoundEffect> playing_; // the latest cue, until it is deleted
     TAudioOutputCheck outputCheck_;
 };
