@@ -34,9 +34,10 @@ import time
 import wave
 import warnings
 
-from desktop_session import (MAIN_WINDOW, fail, ok, run_in_private_session,
-                             send_window_manager_close, skip, start_accessibility_bus,
-                             start_private_sound_server, write_list)
+from desktop_session import (MAIN_WINDOW, STEP_SECONDS, atspi, atspi_text, children,
+                             descendants, fail, has_state, ok, run_in_private_session,
+                             send_window_manager_close, start_accessibility_bus,
+                             start_private_sound_server, usable, write_list)
 
 # The client library marks its names of actions as deprecated, in favour of
 # a function its bindings do not reach.
@@ -48,54 +49,23 @@ WORDS = {"cat": "feline", "dog": "canine"}
 # either side of the cue's end, which a loaded machine shifts.
 CLOSES_INTO_COMPARE_CUE = (0.45, 0.45, 0.35, 0.5, 0.55)
 WRONG_AFTER_KEYS = 0.15
-# How long a program may take for one step, and to end once closed.
-STEP_BOUND = 15
-END_BOUND = 12
+# How long a program may take for one step, and to end once closed, on a
+# loaded machine.
+STEP_BOUND = STEP_SECONDS
+END_BOUND = STEP_SECONDS
 BUTTON_ROLES = ("push button", "button")
 
 
-def atspi():
-    import gi
-
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi
-
-    return Atspi
 
 
-def children(accessible):
-    try:
-        return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
-    except Exception:  # gone from the bus
-        return []
 
 
-def descendants(accessible):
-    found = []
-    for child in children(accessible):
-        found.append(child)
-        found.extend(descendants(child))
-    return found
 
 
-def has_state(accessible, state):
-    try:
-        return accessible.get_state_set().contains(state)
-    except Exception:
-        return False
 
 
-def usable(accessible):
-    Atspi = atspi()
-    return has_state(accessible, Atspi.StateType.SENSITIVE) and has_state(
-        accessible, Atspi.StateType.SHOWING)
 
 
-def text_of(accessible):
-    try:
-        return accessible.get_text(0, -1)
-    except Exception:
-        return None
 
 
 def role_and_name(accessible):
@@ -209,7 +179,7 @@ class Program:
         expected = self.control(("text",), "Expected answer")
         self.press(self.button("Compare!"))
         wait_until(f"{self.what}: Compare! showed no answer",
-                   lambda: text_of(expected) in WORDS.values())
+                   lambda: atspi_text(expected) in WORDS.values())
 
     def ends_after_close(self, closed, forbidden=lambda: None):
         """The program ends with 0 after the close, and forbidden() gives

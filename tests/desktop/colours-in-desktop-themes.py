@@ -36,8 +36,9 @@ import time
 import warnings
 from collections import Counter
 
-from desktop_session import (MAIN_WINDOW, fail, read_screen, run_in_private_session, skip,
-                             start_accessibility_bus, wait_for, write_list, write_png)
+from desktop_session import (MAIN_WINDOW, atspi, atspi_text, children, descendants, fail,
+                             has_state, read_screen, run_in_private_session, skip,
+                             start_accessibility_bus, usable, wait_for, write_list, write_png)
 
 # The client library marks its names of actions as deprecated, in favour of
 # a function its bindings do not reach.
@@ -154,41 +155,14 @@ class Reading:
 
 # --- the program on the bus ---
 
-def atspi():
-    import gi
-
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi
-
-    return Atspi
 
 
-def children(accessible):
-    try:
-        return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
-    except Exception:
-        return []
 
 
-def descendants(accessible):
-    found = []
-    for child in children(accessible):
-        found.append(child)
-        found.extend(descendants(child))
-    return found
 
 
-def has_state(accessible, state):
-    try:
-        return accessible.get_state_set().contains(state)
-    except Exception:  # gone from the bus
-        return False
 
 
-def usable(accessible):
-    Atspi = atspi()
-    return has_state(accessible, Atspi.StateType.SENSITIVE) and has_state(
-        accessible, Atspi.StateType.SHOWING)
 
 
 def press(accessible):
@@ -200,8 +174,6 @@ def press(accessible):
     fail(f"{accessible.get_role_name()} {accessible.get_name()!r} has no press action")
 
 
-def text_of(accessible):
-    return atspi().Text.get_text(accessible, 0, -1)
 
 
 def box_of(accessible):
@@ -316,10 +288,10 @@ def quiz_and_screens(program, list_path):
     answer = program.control({"text"}, "Expected answer")
     quiz_page = None
     for verdict in ("CORRECT", "WRONG"):
-        wait("the question did not show", lambda: text_of(answer) == "")
+        wait("the question did not show", lambda: atspi_text(answer) == "")
         press_when_usable(program.button("Compare!"))
         wait("Compare! showed no answer",
-                 lambda: text_of(answer) in WORDS.values()
+                 lambda: atspi_text(answer) in WORDS.values()
                  and usable(program.button(verdict)))
         if not quiz_page:
             # A pressed button shows pressed until its click has been delivered.

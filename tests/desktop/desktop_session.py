@@ -364,3 +364,56 @@ def send_window_manager_close():
     """Alt+F4 on the focused window: the window manager (openbox) closes it
     as its title bar's close button does, with WM_DELETE_WINDOW."""
     subprocess.run(["xdotool", "key", "alt+F4"], check=True)
+
+
+# --- the bus through at-spi's own client library, as the scripts that press
+# through it read it; an object that left the bus has no state, text or
+# children ---
+
+def atspi():
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    return Atspi
+
+
+def has_state(accessible, state):
+    try:
+        return accessible.get_state_set().contains(state)
+    except Exception:  # gone from the bus
+        return False
+
+
+def usable(accessible):
+    Atspi = atspi()
+    return has_state(accessible, Atspi.StateType.SENSITIVE) and has_state(
+        accessible, Atspi.StateType.SHOWING)
+
+
+def atspi_text(accessible):
+    """The accessible's text, through the Text interface: at-spi2-core 2.56's
+    accessible has a get_text of its own, which gives the interface."""
+    try:
+        return atspi().Text.get_text(accessible, 0, -1)
+    except Exception:
+        return None
+
+
+def children(accessible):
+    """The children the bus gives (one that left it as it was listed is
+    None, and left out)."""
+    try:
+        found = [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
+    except Exception:
+        return []
+    return [child for child in found if child is not None]
+
+
+def descendants(accessible):
+    found = []
+    for child in children(accessible):
+        found.append(child)
+        found.extend(descendants(child))
+    return found

@@ -39,9 +39,10 @@ import tempfile
 import time
 import warnings
 
-from desktop_session import (SERVER_SECONDS, STEP_SECONDS, fail, is_main_window, last_lines,
-                             require_accessibility_client, role_of, run_in_private_session, skip,
-                             start_accessibility_bus, unless_gone, write_list)
+from desktop_session import (STEP_SECONDS, atspi, atspi_text, children, descendants, fail,
+                             has_state, is_main_window, require_accessibility_client, role_of,
+                             run_in_private_session, skip, start_accessibility_bus,
+                             start_private_sound_server, unless_gone, usable, write_list)
 
 # The client library marks its names of actions as deprecated, in favour of
 # a function its bindings do not reach.
@@ -59,47 +60,8 @@ QUESTION_OF_QUESTIONS = "Question {} of {}: Define this word as accurately as po
 STEP_BOUND = STEP_SECONDS
 
 
-def wait_until(holds, seconds=10):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if holds():
-            return True
-        time.sleep(0.05)
-    return False
 
 
-def start_sound_server(folder):
-    """A PulseAudio server of the test's own with one null sink, in the
-    private runtime folder; returns it and what its clients need to know."""
-    script = os.path.join(folder, "server.pa")
-    with open(script, "w") as file:
-        file.write("load-module module-native-protocol-unix auth-anonymous=1\n"
-                   "load-module module-null-sink sink_name=out\n"
-                   "set-default-sink out\n")
-    environment = dict(os.environ, HOME=folder)
-    environment.pop("PULSE_SERVER", None)
-    log = os.path.join(folder, "pulseaudio.log")
-    # Runs as root too (CI does); it only warns then.
-    with open(log, "w") as output:
-        server = subprocess.Popen(
-            ["pulseaudio", "-n", "-F", script, "--exit-idle-time=-1", "--daemonize=no",
-             "--log-target=stderr"], env=environment, stdout=output, stderr=subprocess.STDOUT)
-    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse", "native")
-    clients = {"PULSE_SERVER": "unix:" + socket, "PULSE_COOKIE": os.path.join(folder, "cookie")}
-
-    def answers():
-        return server.poll() is not None or subprocess.run(
-            ["pactl", "info"], env=dict(os.environ, **clients), stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL).returncode == 0
-
-    if not wait_until(answers, SERVER_SECONDS) or server.poll() is not None:
-        status = server.poll()
-        server.kill()
-        server.wait()
-        ended = f" (it ended with status {status})" if status is not None else ""
-        skip(f"pulseaudio did not answer within {SERVER_SECONDS} s{ended}; its log's last"
-             f" lines:\n{last_lines(log)}")
-    return server, clients
 
 
 def sound_clients(clients):
@@ -112,26 +74,10 @@ def sound_clients(clients):
 
 # --- the bus, through the accessibility client library ---
 
-def atspi():
-    import gi
-
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi
-
-    return Atspi
 
 
-def has_state(accessible, state):
-    try:
-        return accessible.get_state_set().contains(state)
-    except Exception:  # gone from the bus
-        return False
 
 
-def usable(accessible):
-    Atspi = atspi()
-    return has_state(accessible, Atspi.StateType.SENSITIVE) and has_state(
-        accessible, Atspi.StateType.SHOWING)
 
 
 def taken(accessible):
@@ -152,31 +98,10 @@ def do_action(accessible, name):
     return False
 
 
-def text_of(accessible):
-    # Through the interface: at-spi2-core 2.56's accessible has a get_text of
-    # its own, which gives the interface.
-    try:
-        return atspi().Text.get_text(accessible, 0, -1)
-    except Exception:
-        return None
 
 
-def children(accessible):
-    """The children the bus gives (one that left it as it was listed is
-    None, and left out)."""
-    try:
-        found = [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
-    except Exception:
-        return []
-    return [child for child in found if child is not None]
 
 
-def descendants(accessible):
-    found = []
-    for child in children(accessible):
-        found.append(child)
-        found.extend(descendants(child))
-    return found
 
 
 def described(accessible):
@@ -283,7 +208,7 @@ class Program:
         return ", ".join(
             [f"{n} {'usable' if usable(self.button(n)) else 'not usable'}" for n in names] +
             [f"counter {self.counter()!r}",
-             f"expected answer {text_of(self.control('text', 'Expected answer'))!r}",
+             f"expected answer {atspi_text(self.control('text', 'Expected answer'))!r}",
              f"windows {[described(w) for w in self.windows()]}"])
 
 
@@ -400,7 +325,7 @@ def whole_quizzes(program, list_path, quizzes):
                 description = answer_box.get_description()
                 if not description.startswith(prefix):
                     return None
-                answer = text_of(expected_answer)
+                answer = atspi_text(expected_answer)
                 return answer and usable(program.button("CORRECT")) and (
                     description[len(prefix):], answer)
 
@@ -497,12 +422,12 @@ def add_word_during_box_and_cue(program, list_path):
     yield from press(program, program.button("Start Test"))
     expected_answer = program.control("text", "Expected answer")
     yield Wait(program, "the question did not show",
-               lambda: text_of(expected_answer) == "" and not usable(program.button("CORRECT")))
+               lambda: atspi_text(expected_answer) == "" and not usable(program.button("CORRECT")))
     yield from press(program, program.button("Compare!"))
     # Compare! shows the answer right before its cue; the page changes and
     # the press come while it plays.
     yield Wait(program, "Compare! showed no answer",
-               lambda: text_of(expected_answer) in WORD_OF_DEFINITION)
+               lambda: atspi_text(expected_answer) in WORD_OF_DEFINITION)
     yield from press(program, program.control("page tab", "Enter page"))
     yield from press(program, add_word)
     yield Wait(program, "the list did not grow", lambda: list_rows(program) > 0)
@@ -510,7 +435,7 @@ def add_word_during_box_and_cue(program, list_path):
     if list_rows(program) != 1:
         fail(f"program {number}: one press of Add Word To List during the Compare! cue added"
              f" {list_rows(program)} entries")
-    if text_of(expected_answer) not in WORD_OF_DEFINITION or not usable(
+    if atspi_text(expected_answer) not in WORD_OF_DEFINITION or not usable(
             program.button("CORRECT")):
         fail(f"program {number}: the quiz did not stay revealed; {program.state()}")
     yield from press(program, program.button("CORRECT"))
@@ -567,7 +492,7 @@ def main():
                 os.mkdir(runtime, 0o700)
                 os.environ["XDG_RUNTIME_DIR"] = runtime
                 launcher = start_accessibility_bus()
-                server, sound = start_sound_server(folder)
+                server, sound = start_private_sound_server(folder)
             list_path = os.path.join(folder, "animals.lst")
             write_list(list_path, WORDS)
             environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **sound)
