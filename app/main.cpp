@@ -2,10 +2,12 @@
 #include "app/ApplicationSetup.h"
 #include "app/DesktopIdentity.h"
 #include "app/Unit1.h"
+#include "app/platform/QtNotices.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    LeaveOutQtNotices();
     TArgumentsNamingWindow arguments(argc, argv);
     QApplication application(arguments.Count(), arguments.Values());
     SetUpApplication();

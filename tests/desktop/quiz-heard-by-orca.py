@@ -211,13 +211,17 @@ def typed_then_return(text):
             ["key", "Return"]]
 
 
+# The window as Orca says it: Orca 48 leaves out the full stop after its role.
+WINDOW = ("The LEXICRAM by Orvandel frame.", "The LEXICRAM by Orvandel frame")
+
+
 def quiz(orca, list_path):
     keys = lambda *k: ["key", "--delay", "100", *k]  # noqa: E731
     # Orca says a role by the bus's name of it.
     button = role_name_on_bus("push button")
 
     orca.step("the window and the page tab list are announced", None,
-              said_in_turn("The LEXICRAM by Orvandel frame.",
+              said_in_turn(WINDOW,
                            # Orca 48 says the focused tab list by its selected tab.
                            ("Enter page page tab list.", "Enter page page tab.")))
     orca.step("Ctrl+Shift+Tab: the Graph page's tab", keys("ctrl+shift+Tab"),
@@ -233,7 +237,7 @@ def quiz(orca, list_path):
     # program: a busy Orca takes a while over the forty of them.
     orca.step("the path typed, Return: the window is back, on Load Word List",
               typed_then_return(list_path),
-              said_in_turn("The LEXICRAM by Orvandel frame.", f"Load Word List {button}."),
+              said_in_turn(WINDOW, f"Load Word List {button}."),
               seconds=2 * STEP_SECONDS)
     orca.step("Tab: Start Test", keys("Tab"), said_in_turn(f"Start Test {button}."))
     spin = orca.step("Tab: the number of questions, named once", keys("Tab"),
@@ -278,7 +282,7 @@ def quiz(orca, list_path):
               said_in_turn("alert Information.", "You have finished your quiz!",
                            f"OK {button}."))
     orca.step("Space closes it: the window is back, on Load Word List", keys("space"),
-              said_in_turn("The LEXICRAM by Orvandel frame.", f"Load Word List {button}."))
+              said_in_turn(WINDOW, f"Load Word List {button}."))
     orca.step("Ctrl+Tab twice: the Graph page, its chart tells the last quiz",
               keys("ctrl+Tab", "ctrl+Tab"),
               said_in_turn("Results chart.", "Last quiz: 2 right, 1 wrong. 1 quiz in all."))

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "app/platform/QtNotices.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstring>
+
+namespace {
+
+struct TQtNotice {
+    const char* Category;
+    const char* Text; // a part of the message
+};
+
+// Qt 6.8's Wayland text input, each time a window that held the keyboard
+// goes away (a file dialog closed) and the compositor says the focus left a
+// surface that is no more.
+constexpr TQtNotice qtNotices[] = {
+    {"qt.qpa.wayland.textinput", "Got leave event for surface 0x0 "},
+};
+
+// Qt gives its own handler when none was installed before.
+QtMessageHandler passOn = nullptr;
+
+bool IsQtNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtWarningMsg || !context.category)
+        return false;
+    for (const TQtNotice& notice : qtNotices)
+        if (std::strcmp(context.category, notice.Category) == 0 &&
+            message.contains(QLatin1String(notice.Text)))
+            return true;
+    return false;
+}
+
+void LeaveOutNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!IsQtNotice(type, context, message))
+        passOn(type, context, message);
+}
+
+} // namespace
+
+void LeaveOutQtNotices() {
+    passOn = qInstallMessageHandler(LeaveOutNotices);
+}
