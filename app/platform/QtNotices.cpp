@@ -13,11 +13,18 @@ struct TQtNotice {
     const char* Text; // a part of the message
 };
 
-// Qt 6.8's Wayland text input, each time a window that held the keyboard
-// goes away (a file dialog closed) and the compositor says the focus left a
-// surface that is no more.
 constexpr TQtNotice qtNotices[] = {
+    // Qt 6.8's Wayland text input, each time a window that held the keyboard
+    // goes away (a file dialog closed) and the compositor says the focus left
+    // a surface that is no more.
     {"qt.qpa.wayland.textinput", "Got leave event for surface 0x0 "},
+    // Qt 6.8's accessibility bridge, each time a screen reader asks after an
+    // object that Qt's own dialogs have let go (the file dialog's list as it
+    // fills, a message box as it closes).
+    {"qt.accessibility.atspi", "Could not find accessible on path: "},
+    // The file dialog's list, when a reader asks where a row it no longer
+    // holds stands.
+    {"default", "QAccessibleTable::indexOfChild Fix my children..."},
 };
 
 // Qt gives its own handler when none was installed before.

@@ -247,7 +247,8 @@ def quiz(orca, list_path):
                           "Number of questions spin button 1."), "From 1 to 1000."))
     if any("OF QUESTIONS" in u for u in spin):
         fail(f"the spin button is named twice:\n{orca.transcript(spin)}")
-    orca.step("3 typed", keys("ctrl+a", "3"), said_in_turn("3"))
+    # Plain keys: a chord's modifier may reach a busy Orca apart from its key.
+    orca.step("3 typed", keys("End", "BackSpace", "3"), said_in_turn("3"))
     orca.step("Shift+Tab: Start Test", keys("shift+Tab"), said_in_turn(f"Start Test {button}."))
 
     asked = []

@@ -36,6 +36,13 @@ private slots:
             << "Got leave event for surface 0x55a61f60ece0 focused surface 0x0" << false;
         QTest::addRow("the same words in another category")
             << QByteArray("qt.qpa.wayland") << leave << false;
+        QTest::addRow("a screen reader's lookup of a gone object")
+            << QByteArray("qt.accessibility.atspi")
+            << "Could not find accessible on path: \"/org/a11y/atspi/accessible/2147483738\""
+            << true;
+        QTest::addRow("another warning of the bridge")
+            << QByteArray("qt.accessibility.atspi")
+            << "Subscription string not handled: \"Window:Destroy:\"" << false;
         QTest::addRow("another warning") << QByteArray("default") << "Stream error" << false;
     }
     void onlyTheNoticesAreLeftOut() {
