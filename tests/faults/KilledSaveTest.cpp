@@ -9,11 +9,13 @@
 #include "tests/support/EnterPageFixture.h"
 #include "tests/support/FileBytes.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -27,12 +29,30 @@ constexpr int Kills = 200;
 // A full list's save takes a few milliseconds, most of it the flush to disk;
 // the kills land anywhere in the first few saves.
 constexpr int LongestWaitMicroseconds = 12000;
+// How many saves the longest wait spans where saves are slower than that.
+constexpr int SavesSpanned = 3;
 // Saves of each of two programs saving one list at the same time.
 constexpr int RacingSaves = 500;
 
 QByteArray SavedBytes(const QString& path, char letter) {
     SaveWordList(LargestTable(letter), QFile::encodeName(path).toStdString());
     return ReadFileBytes(path);
+}
+
+// How long the slowest of a few saves of a full list takes in that place: a
+// disk that other programs keep busy flushes far slower than an idle one.
+int SlowestSaveMicroseconds(const QString& place) {
+    QTemporaryDir folder(place + "/timed-saves-XXXXXX");
+    const std::string path = QFile::encodeName(folder.filePath("timed.lst")).toStdString();
+    const TWordTable list = LargestTable('b');
+    qint64 slowest = 0;
+    for (int save = 0; save < 3; ++save) {
+        QElapsedTimer timer;
+        timer.start();
+        SaveWordList(list, path);
+        slowest = std::max(slowest, timer.nsecsElapsed() / 1000);
+    }
+    return static_cast<int>(slowest);
 }
 
 bool IsTmpfs(const QString& folder) {
@@ -103,7 +123,10 @@ void TKilledSaveTest::killedSaveLeavesOldOrNewFileAndNothingElse() {
     // Each leftover is counted once: it stays until a later save removes it.
     QSet<QString> leftoversSeen;
     std::mt19937 random(20261215);
-    std::uniform_int_distribution<int> wait(0, LongestWaitMicroseconds);
+    // Kills within the first few saves, however long a save takes here.
+    const int longestWait =
+        std::max(LongestWaitMicroseconds, SavesSpanned * SlowestSaveMicroseconds(place));
+    std::uniform_int_distribution<int> wait(0, longestWait);
     int leftovers = 0;
     int partialLeftovers = 0;
     int foundB = 0;
