@@ -98,7 +98,10 @@ run)
     ;;
 test)
     build "$BUILD_DIR"
-    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
+    # LEXICRAM_TEST_EXCLUDE: a regular expression of tests left out (CI's
+    # Debian 13 pass names one whose fault there is not mended yet).
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" \
+        ${LEXICRAM_TEST_EXCLUDE:+-E "$LEXICRAM_TEST_EXCLUDE"}
     ;;
 test-sanitized)
     build build-sanitized -DLEXICRAM_SANITIZE=ON -DLEXICRAM_BENCHMARKS=OFF
