@@ -248,11 +248,7 @@ def quiz(orca, list_path):
     if any("OF QUESTIONS" in u for u in spin):
         fail(f"the spin button is named twice:\n{orca.transcript(spin)}")
     # Plain keys: a chord's modifier may reach a busy Orca apart from its key.
-    # Orca 48 (Debian 13, where at-spi names the push button "button") at
-    # times says the box's number from before the digit; the questions'
-    # "of 3" below show the number the box took.
-    typed = ("3", "1") if button == "button" else "3"
-    orca.step("3 typed", keys("End", "BackSpace", "3"), said_in_turn(typed))
+    orca.step("3 typed", keys("End", "BackSpace", "3"), said_in_turn("3"))
     orca.step("Shift+Tab: Start Test", keys("shift+Tab"), said_in_turn(f"Start Test {button}."))
 
     asked = []
