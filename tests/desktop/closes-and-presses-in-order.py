@@ -35,7 +35,7 @@ import wave
 import warnings
 
 from desktop_session import (MAIN_WINDOW, STEP_SECONDS, atspi, atspi_text, children,
-                             descendants, fail, has_state, ok, run_in_private_session,
+                             descendants, do_action, fail, has_state, ok, run_in_private_session,
                              send_window_manager_close, start_accessibility_bus,
                              start_private_sound_server, usable, write_list)
 
@@ -128,12 +128,8 @@ class Program:
         """Presses it through the bus as soon as it is usable."""
         wait_until(f"{self.what}: {role_and_name(accessible)} did not become usable",
                    lambda: usable(accessible))
-        Action = atspi().Action
-        for index in range(Action.get_n_actions(accessible)):
-            if Action.get_action_name(accessible, index) == "Press":
-                Action.do_action(accessible, index)
-                return
-        fail(f"{self.what}: {role_and_name(accessible)} offers no press")
+        if not do_action(accessible, "Press"):
+            fail(f"{self.what}: {role_and_name(accessible)} offers no press")
 
     def other_windows(self):
         """The program's windows on screen besides its main window."""

@@ -36,8 +36,8 @@ import time
 import warnings
 from collections import Counter
 
-from desktop_session import (MAIN_WINDOW, atspi, atspi_text, children, descendants, fail,
-                             has_state, read_screen, run_in_private_session, skip,
+from desktop_session import (MAIN_WINDOW, atspi, atspi_text, children, descendants, do_action,
+                             fail, has_state, read_screen, run_in_private_session, skip,
                              start_accessibility_bus, usable, wait_for, write_list, write_png)
 
 # The client library marks its names of actions as deprecated, in favour of
@@ -166,12 +166,8 @@ class Reading:
 
 
 def press(accessible):
-    Action = atspi().Action
-    for index in range(Action.get_n_actions(accessible)):
-        if Action.get_action_name(accessible, index) == "Press":
-            Action.do_action(accessible, index)
-            return
-    fail(f"{accessible.get_role_name()} {accessible.get_name()!r} has no press action")
+    if not do_action(accessible, "Press"):
+        fail(f"{accessible.get_role_name()} {accessible.get_name()!r} has no press action")
 
 
 

@@ -392,6 +392,19 @@ def usable(accessible):
         accessible, Atspi.StateType.SHOWING)
 
 
+def do_action(accessible, name):
+    """Runs the named action; False when the control does not offer it now
+    (a disabled button offers none)."""
+    try:
+        Action = atspi().Action
+        for index in range(Action.get_n_actions(accessible)):
+            if Action.get_action_name(accessible, index) == name:
+                return Action.do_action(accessible, index)
+    except Exception:
+        pass
+    return False
+
+
 def atspi_text(accessible):
     """The accessible's text, through the Text interface: at-spi2-core 2.56's
     accessible has a get_text of its own, which gives the interface."""

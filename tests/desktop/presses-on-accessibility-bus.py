@@ -39,8 +39,8 @@ import tempfile
 import time
 import warnings
 
-from desktop_session import (STEP_SECONDS, atspi, atspi_text, children, descendants, fail,
-                             has_state, is_main_window, require_accessibility_client, role_of,
+from desktop_session import (STEP_SECONDS, atspi, atspi_text, children, descendants, do_action,
+                             fail, has_state, is_main_window, require_accessibility_client, role_of,
                              run_in_private_session, skip, start_accessibility_bus,
                              start_private_sound_server, unless_gone, usable, write_list)
 
@@ -85,17 +85,6 @@ def taken(accessible):
     return not has_state(accessible, atspi().StateType.PRESSED)
 
 
-def do_action(accessible, name):
-    """Runs the named action; False when the control does not offer it now
-    (a disabled button offers none)."""
-    try:
-        Action = atspi().Action
-        for index in range(Action.get_n_actions(accessible)):
-            if Action.get_action_name(accessible, index) == name:
-                return Action.do_action(accessible, index)
-    except Exception:
-        pass
-    return False
 
 
 
