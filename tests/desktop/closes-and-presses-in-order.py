@@ -34,10 +34,11 @@ import time
 import wave
 import warnings
 
-from desktop_session import (MAIN_WINDOW, STEP_SECONDS, atspi, atspi_text, children,
-                             descendants, do_action, fail, has_state, ok, run_in_private_session,
-                             send_window_manager_close, start_accessibility_bus,
-                             start_private_sound_server, usable, write_list)
+from desktop_session import (MAIN_WINDOW, STEP_SECONDS, applications_of, atspi, atspi_text,
+                             children, descendants, do_action, fail, has_state, ok,
+                             run_in_private_session, send_window_manager_close,
+                             start_accessibility_bus, start_private_sound_server, usable,
+                             write_list)
 
 # The client library marks its names of actions as deprecated, in favour of
 # a function its bindings do not reach.
@@ -103,12 +104,7 @@ class Program:
                        check=True, stdout=subprocess.DEVNULL)
 
     def find_window(self):
-        for application in children(atspi().get_desktop(0)):
-            try:
-                if application.get_process_id() != self.process.pid:
-                    continue
-            except Exception:
-                continue
+        for application in applications_of(self.process.pid):
             self.application = application
             for window in children(application):
                 if role_and_name(window)[1] == MAIN_WINDOW:

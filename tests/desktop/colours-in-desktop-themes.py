@@ -36,8 +36,8 @@ import time
 import warnings
 from collections import Counter
 
-from desktop_session import (MAIN_WINDOW, atspi, atspi_text, children, descendants, do_action,
-                             fail, has_state, read_screen, run_in_private_session, skip,
+from desktop_session import (MAIN_WINDOW, applications_of, atspi, atspi_text, children, descendants,
+                             do_action, fail, has_state, read_screen, run_in_private_session, skip,
                              start_accessibility_bus, usable, wait_for, write_list, write_png)
 
 # The client library marks its names of actions as deprecated, in favour of
@@ -192,12 +192,7 @@ class Program:
         self.window = wait("the window is not on the accessibility bus", self.find_window)
 
     def find_window(self):
-        for application in children(atspi().get_desktop(0)):
-            try:
-                if application.get_process_id() != self.process.pid:
-                    continue
-            except Exception:
-                continue
+        for application in applications_of(self.process.pid):
             for window in children(application):
                 if window.get_name() == MAIN_WINDOW and window.get_role_name() in WINDOW_ROLES:
                     self.application = application

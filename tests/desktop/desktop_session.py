@@ -392,6 +392,19 @@ def usable(accessible):
         accessible, Atspi.StateType.SHOWING)
 
 
+def applications_of(process_id):
+    """The applications of that process on the bus: one may be more than one
+    (GTK's own, when Qt's GTK platform theme loads it, beside Qt's)."""
+    found = []
+    for application in children(atspi().get_desktop(0)):
+        try:
+            if application.get_process_id() == process_id:
+                found.append(application)
+        except Exception:  # gone from the bus
+            continue
+    return found
+
+
 def do_action(accessible, name):
     """Runs the named action; False when the control does not offer it now
     (a disabled button offers none)."""

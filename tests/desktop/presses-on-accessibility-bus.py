@@ -39,10 +39,11 @@ import tempfile
 import time
 import warnings
 
-from desktop_session import (STEP_SECONDS, atspi, atspi_text, children, descendants, do_action,
-                             fail, has_state, is_main_window, require_accessibility_client, role_of,
-                             run_in_private_session, skip, start_accessibility_bus,
-                             start_private_sound_server, unless_gone, usable, write_list)
+from desktop_session import (STEP_SECONDS, applications_of, atspi, atspi_text, children,
+                             descendants, do_action, fail, has_state, is_main_window,
+                             require_accessibility_client, role_of, run_in_private_session, skip,
+                             start_accessibility_bus, start_private_sound_server, unless_gone,
+                             usable, write_list)
 
 # The client library marks its names of actions as deprecated, in favour of
 # a function its bindings do not reach.
@@ -113,13 +114,7 @@ class Program:
         self.finished = []
 
     def find_on_bus(self):
-        desktop = atspi().get_desktop(0)
-        for application in children(desktop):
-            try:
-                if application.get_process_id() != self.process.pid:
-                    continue
-            except Exception:
-                continue
+        for application in applications_of(self.process.pid):
             window = next((w for w in children(application) if is_main_window(w)), None)
             if not window:
                 return False
