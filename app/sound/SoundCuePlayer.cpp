@@ -58,6 +58,7 @@ void TSoundCuePlayer::Play(const QString& name, int mode) {
     if (playing_ && !HasEnded(playing_))
         playing_->stop();
     playing_ = StartEffect(*cue);
+    latestCueHeard_.setRemainingTime(cue->Length);
     if (mode == SND_SYNC && !HasEnded(playing_))
         WaitUntilEnded(playing_, cue->Length);
 }
@@ -118,9 +119,15 @@ void TSoundCuePlayer::SettleAtQuit() {
     QList<QPointer<QSoundEffect>> effects;
     for (QSoundEffect* effect : findChildren<QSoundEffect*>())
         effects << effect;
+    // An effect tells it has ended once its last samples are with the sound
+    // server, which plays them a while later, and drops them with the stream
+    // if the program ends first: the latest cue is given its whole length.
+    if (playing_ && playing_->status() == QSoundEffect::Error)
+        latestCueHeard_.setRemainingTime(0);
     // An effect that ends meanwhile is deleted.
-    auto allSettled = [&effects] {
-        return std::all_of(effects.begin(), effects.end(),
+    auto allSettled = [this, &effects] {
+        return latestCueHeard_.hasExpired() &&
+               std::all_of(effects.begin(), effects.end(),
                            [](const QPointer<QSoundEffect>& effect) {
                                return !effect || (IsLoaded(effect) && HasEnded(effect));
                            });
@@ -140,6 +147,10 @@ void TSoundCuePlayer::SettleAtQuit() {
         connect(effect, &QSoundEffect::playingChanged, &wait, quitWhenSettled);
         connect(effect, &QObject::destroyed, &wait, quitWhenSettled);
     }
+    QTimer heard;
+    heard.setSingleShot(true);
+    connect(&heard, &QTimer::timeout, &wait, quitWhenSettled);
+    heard.start(std::chrono::milliseconds(latestCueHeard_.remainingTime()));
     deadline.start(QuitBound);
     wait.exec(QEventLoop::ExcludeUserInputEvents);
 }

@@ -6,6 +6,7 @@
 #include "app/sound/CueFiles.h"
 #include "app/sound/Cues.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -43,6 +44,7 @@ private:
 
     QStringList cueFolders_;
     QHash<QString, std::optional<TCueFile>> cueFiles_;
-    QPointer<QSoundEffect> playing_; // the latest cue, until it is deleted
+    QPointer<QSoundEffect> playing_;   // the latest cue, until it is deleted
+    QDeadlineTimer latestCueHeard_{0}; // when the latest cue has played its length
     TAudioOutputCheck outputCheck_;
 };
