@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/widgets/SpinEdit.h"
 
+#include "app/widgets/SpinEditAccessible.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,6 +27,8 @@ bool IsTypeable(QChar c) {
 TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     : QAbstractSpinBox(parent), minValue_(minValue), maxValue_(maxValue),
       announcedValue_(minValue) {
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(SpinEditAccessible);
     SetValue(value);
     announcedValue_ = Value();
     connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::AnnounceValue);

@@ -211,8 +211,12 @@ def typed_then_return(text):
             ["key", "Return"]]
 
 
-# The window as Orca says it: Orca 48 leaves out the full stop after its role.
-WINDOW = ("The LEXICRAM by Orvandel frame.", "The LEXICRAM by Orvandel frame")
+# The window as Orca says it: Orca 48 leaves out the full stop after its role,
+# and says its name alone when it tells it as the focus's new ancestor, not as
+# a window that became active (as when it learns of a closed box's going only
+# once the box has left the bus).
+WINDOW = ("The LEXICRAM by Orvandel frame.", "The LEXICRAM by Orvandel frame",
+          "The LEXICRAM by Orvandel")
 
 
 def quiz(orca, list_path):

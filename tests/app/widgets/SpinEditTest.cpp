@@ -154,6 +154,35 @@ private slots:
         QCOMPARE(number->currentValue().toInt(), value);
     }
 
+    // A screen reader that takes a box's text for fixed keeps it a while
+    // (Orca 48 two seconds) and then says the number from before a typed
+    // digit: the box tells it is editable, and its text is the line's.
+    void accessibleTextIsEditable() {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(spin.get());
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::SpinBox);
+        QVERIFY(accessible->state().editable);
+        QVERIFY(!accessible->state().readOnly);
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QVERIFY(text);
+        QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+        QVERIFY(editable);
+
+        Editor(*spin)->setText("25");
+        QCOMPARE(text->characterCount(), 2);
+        QCOMPARE(text->text(0, 2), QString("25"));
+        QCOMPARE(accessible->text(QAccessible::Value), QString("25"));
+        editable->insertText(2, "0");
+        QCOMPARE(spin->Value(), 250);
+        editable->deleteText(0, 1);
+        QCOMPARE(spin->Value(), 50);
+        text->setSelection(0, 0, 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(0, 1));
+    }
+
     void arrowKeysStep() {
         Editor(*spin)->setText("5");
         QTest::keyClick(spin.get(), Qt::Key_Up);
