@@ -22,6 +22,11 @@ constexpr TQtNotice qtNotices[] = {
     // object that Qt's own dialogs have let go (the file dialog's list as it
     // fills, a message box as it closes).
     {"qt.accessibility.atspi", "Could not find accessible on path: "},
+    // The bridge, each time a message box is made (Qt 6.4 and 6.8): the box's
+    // label, whose text can be selected, tells of its new text as text
+    // removed, inserted and updated, and Qt's interface for a label has no
+    // text to give.
+    {"qt.accessibility.atspi", "Received text event for invalid interface."},
     // The file dialog's list, when a reader asks where a row it no longer
     // holds stands.
     {"default", "QAccessibleTable::indexOfChild Fix my children..."},

@@ -40,6 +40,9 @@ private slots:
             << QByteArray("qt.accessibility.atspi")
             << "Could not find accessible on path: \"/org/a11y/atspi/accessible/2147483738\""
             << true;
+        QTest::addRow("a message box's label telling of its text")
+            << QByteArray("qt.accessibility.atspi") << "Received text event for invalid interface."
+            << true;
         QTest::addRow("another warning of the bridge")
             << QByteArray("qt.accessibility.atspi")
             << "Subscription string not handled: \"Window:Destroy:\"" << false;
