@@ -27,6 +27,9 @@ constexpr TQtNotice qtNotices[] = {
     // removed, inserted and updated, and Qt's interface for a label has no
     // text to give.
     {"qt.accessibility.atspi", "Received text event for invalid interface."},
+    // Qt 6.8's bridge, once at the start under Orca 48, which asks to hear of
+    // windows destroyed, an event the bridge does not know.
+    {"qt.accessibility.atspi", "Subscription string not handled: \"Window:Destroy:\""},
     // The file dialog's list, when a reader asks where a row it no longer
     // holds stands.
     {"default", "QAccessibleTable::indexOfChild Fix my children..."},

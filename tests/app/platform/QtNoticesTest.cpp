@@ -43,9 +43,15 @@ private slots:
         QTest::addRow("a message box's label telling of its text")
             << QByteArray("qt.accessibility.atspi") << "Received text event for invalid interface."
             << true;
+        QTest::addRow("a screen reader's wish to hear of windows destroyed")
+            << QByteArray("qt.accessibility.atspi")
+            << "Subscription string not handled: \"Window:Destroy:\"" << true;
+        QTest::addRow("another wish the bridge does not know")
+            << QByteArray("qt.accessibility.atspi")
+            << "Subscription string not handled: \"Object:Bounds-Changed:\"" << false;
         QTest::addRow("another warning of the bridge")
             << QByteArray("qt.accessibility.atspi")
-            << "Subscription string not handled: \"Window:Destroy:\"" << false;
+            << "Invalid child in QAccessibleEvent: QAccessibleEvent(object=0x0 child=7)" << false;
         QTest::addRow("another warning") << QByteArray("default") << "Stream error" << false;
     }
     void onlyTheNoticesAreLeftOut() {
