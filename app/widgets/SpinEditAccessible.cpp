@@ -51,7 +51,8 @@ public:
     QVariant minimumValue() const override { return Spin()->property("minimum"); }
     QVariant minimumStepSize() const override { return TSpinEdit::SingleStep(); }
 
-    // The text, as the line holds it.
+    // The text, as the line holds it. Qt gives a spin box's line no interface
+    // of its own to hand these to, and keeps its own line interface private.
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
         const bool selected = selectionIndex == 0 && Line()->hasSelectedText();
         *startOffset = selected ? Line()->selectionStart() : 0;
