@@ -74,30 +74,6 @@ void SyncFolder(const std::string& folder, const std::string& targetPath) {
         RaiseHostError(errno, targetPath);
 }
 
-// Copies the whole of the file `from` into `to`, from its start.
-int CopyBytes(int from, int to) {
-    char buffer[16 * 1024];
-    for (off_t offset = 0;;) {
-        const ssize_t count = pread(from, buffer, sizeof buffer, offset);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return errno;
-        if (count == 0)
-            return 0;
-        for (ssize_t done = 0; done < count;) {
-            const ssize_t written =
-                write(to, buffer + done, static_cast<std::size_t>(count - done));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written < 0)
-                return errno;
-            done += written;
-        }
-        offset += count;
-    }
-}
-
 } // namespace
 
 TReplacementFile::TReplacementFile(const std::string& targetPath)
@@ -173,8 +149,18 @@ void TReplacementFile::CopyIntoNamedFile() {
     OpenNamed();
     if (Mode)
         SetMode(*Mode);
-    if (const int error = CopyBytes(unnamed.Fd(), File.Fd()))
-        RaiseHostError(error, TargetPath);
+    char buffer[16 * 1024];
+    for (off_t offset = 0;;) {
+        const ssize_t count = pread(unnamed.Fd(), buffer, sizeof buffer, offset);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            RaiseHostError(errno, TargetPath);
+        if (count == 0)
+            break;
+        Write(std::string_view(buffer, static_cast<std::size_t>(count)));
+        offset += count;
+    }
     if (fsync(File.Fd()) != 0)
         RaiseHostError(errno, TargetPath);
 }
