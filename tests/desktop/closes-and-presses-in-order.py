@@ -128,9 +128,16 @@ class Program:
             fail(f"{self.what}: {role_and_name(accessible)} offers no press")
 
     def other_windows(self):
-        """The program's windows on screen besides its main window."""
-        return [role_and_name(w) for w in children(self.application)
-                if has_state(w, atspi().StateType.SHOWING) and role_and_name(w)[1] != MAIN_WINDOW]
+        """The program's windows on screen besides its main window. A window
+        that leaves the bus between the listing and the reads (the main
+        window as the program ends) is not there."""
+        windows = []
+        for window in children(self.application):
+            role, name = role_and_name(window)
+            if (role is not None and name != MAIN_WINDOW
+                    and has_state(window, atspi().StateType.SHOWING)):
+                windows.append((role, name))
+        return windows
 
     def load_list(self, list_path):
         self.press(self.control(("page tab",), "Quiz page"))
@@ -212,8 +219,9 @@ def press_during_close_cue(start, program, list_path, pressed):
     button = running.button(pressed)
 
     def something_started():
-        if running.other_windows():
-            return f"a window opened over the closing one: {running.other_windows()}"
+        windows = running.other_windows()
+        if windows:
+            return f"a window opened over the closing one: {windows}"
         try:
             if answer_box.get_description().startswith("Question"):
                 return "a question was asked"
