@@ -16,9 +16,10 @@ void EndProgram(int status) {
     // without holding the lock of the thread that serves the connection,
     // which is still running. Now and then both handle the connection at once
     // and libpulse aborts or crashes the program ("Assertion 'pd' failed",
-    // "Assertion 'm->io_events_please_scan == 0' failed"): about one end in
-    // two hundred soon after a cue. Qt 6.8 takes the lock. Nothing is left to
-    // write here, so the program ends without the libraries' teardown.
+    // "Assertion 'm->io_events_please_scan == 0' failed"), the more often the
+    // more recently a cue's stream was closed. Qt 6.8 takes the lock. Nothing
+    // is left to write here, so the program ends without the libraries'
+    // teardown.
     std::fflush(nullptr);
 #if defined(__SANITIZE_ADDRESS__)
     // The leak check that would have run at exit.
